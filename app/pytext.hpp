@@ -1,0 +1,32 @@
+// Numbers written as the Python host writes them, for names, cache keys and
+// printed lines that must read exactly as the host would print them.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace app {
+
+// repr() of a float: shortest round-trip digits, "3000.0", "1e-05", "1.5e+16", "nan", "inf".
+std::string py_float_repr(double v);
+// "{:0.0f}".format(v): rounded half to even on the exact binary value, "-0" kept.
+std::string py_format_0f(double v);
+
+// A number as a database row holds it: an integer, a real, or none (NULL).
+// `v` is the value (NaN for none); `kind` keeps how the host would write it.
+struct Num {
+    enum Kind : std::uint8_t { Null, Int, Real };
+    double v = std::numeric_limits<double>::quiet_NaN();
+    Kind kind = Null;
+
+    static Num integer(std::int64_t n) { return Num{static_cast<double>(n), Int}; }
+    static Num real(double d) { return Num{d, Real}; }
+    bool isNull() const { return kind == Null; }
+    bool isInt() const { return kind == Int; }
+    // str() of the Python value: "300" for the integer, "300.0" for the real, "None" for none.
+    std::string str() const;
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "utils/pyrow.hpp"
+
+#include <limits>
+
+namespace kormand {
+
+Num to_num(py::handle h) {
+    PyObject* o = h.ptr();
+    if (o == Py_None) return Num{};
+    if (PyLong_Check(o)) {
+        const long long n = PyLong_AsLongLong(o);
+        if (n == -1 && PyErr_Occurred()) {
+            PyErr_Clear();
+            return Num::real(PyLong_AsDouble(o));
+        }
+        return Num::integer(n);
+    }
+    if (PyFloat_Check(o)) return Num::real(PyFloat_AS_DOUBLE(o));
+    return Num::real(std::numeric_limits<double>::quiet_NaN());
+}
+
+Text to_text(py::handle h) {
+    if (h.is_none()) return std::nullopt;
+    if (PyUnicode_Check(h.ptr())) {
+        Py_ssize_t n = 0;
+        const char* s = PyUnicode_AsUTF8AndSize(h.ptr(), &n);
+        if (!s) throw py::error_already_set();
+        return std::string(s, static_cast<std::size_t>(n));
+    }
+    return py::str(h).cast<std::string>();
+}
+
+RowReader::RowReader(py::handle row, const char* rowName)
+    : original_(py::reinterpret_borrow<py::object>(row)),
+      row_(PyTuple_Check(row.ptr()) ? py::reinterpret_borrow<py::tuple>(row) : py::tuple(original_)),
+      name_(rowName),
+      size_(static_cast<std::size_t>(PyTuple_GET_SIZE(row_.ptr()))) {}
+
+py::handle RowReader::item(std::size_t i) const {
+    if (i >= size_)
+        throw py::index_error(std::string(name_) + " has " + std::to_string(size_) + " fields; field " +
+                              std::to_string(i) + " is missing");
+    return PyTuple_GET_ITEM(row_.ptr(), static_cast<Py_ssize_t>(i));
+}
+
+Num RowReader::num(std::size_t i) const { return to_num(item(i)); }
+
+Text RowReader::text(std::size_t i) const { return to_text(item(i)); }
+
+}  // namespace kormand
