@@ -8,4 +8,4 @@ if [ ! -f build/build.ninja ]; then
     -DPython_EXECUTABLE="$(command -v python3)" \
     -Dpybind11_DIR="$(python3 -m pybind11 --cmakedir)" >/dev/null
 fi
-cmake --build build
+cmake --build build -j "${JOBS:-4}"
