@@ -28,13 +28,11 @@ void printGridLineError(const std::string& id) { py::print("ID " + id + "网格�
 
 namespace {
 
-// Marks the entries whose two points are the ends of a step of the chain
-// (either way round), each entry for one step at most.
-std::vector<bool> entriesOnSteps(const std::vector<GridCord>& grids, const std::vector<const GridPoint*>& chain,
-                                 bool closed) {
+// Marks the entries whose two points are the ends of a side of the closed
+// chain (either way round), each entry for one side at most.
+std::vector<bool> entriesOnSides(const std::vector<GridCord>& grids, const std::vector<const GridPoint*>& chain) {
     std::vector<bool> used(grids.size(), false);
-    const std::size_t steps = closed ? chain.size() : chain.size() - 1;
-    for (std::size_t s = 0; s < steps; ++s) {
+    for (std::size_t s = 0; s < chain.size(); ++s) {
         const GridPoint& a = *chain[s];
         const GridPoint& b = *chain[(s + 1) % chain.size()];
         for (std::size_t i = 0; i < grids.size(); ++i) {
@@ -85,13 +83,18 @@ VertexOrder orderVertices(const std::vector<GridCord>& grids) {
         }
     }
     if (n == 0) return order;
-    // The vertices close the outline when the lines are exactly its sides.
-    const std::vector<bool> used = entriesOnSteps(grids, chain, !stalled);
+    if (stalled) {
+        // The chain ends at a joint where no further line continues it: name
+        // the first line it did not reach, or the line it ends with.
+        for (std::size_t i = 0; i < n && !order.unchainable; ++i)
+            if (!inChain(grids[i].points[0]) || !inChain(grids[i].points[1])) order.unchainable = i;
+        if (!order.unchainable) order.unchainable = order.vertices.back().entry;
+        return order;
+    }
+    // As many vertices as lines: they close the outline when the lines are exactly its sides.
+    const std::vector<bool> used = entriesOnSides(grids, chain);
     const auto left = std::find(used.begin(), used.end(), false);
-    if (left != used.end())
-        order.unchainable = static_cast<std::size_t>(left - used.begin());
-    else if (stalled)
-        order.unchainable = order.vertices.back().entry;
+    if (left != used.end()) order.unchainable = static_cast<std::size_t>(left - used.begin());
     return order;
 }
 
