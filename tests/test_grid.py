@@ -48,7 +48,7 @@ def test_an_arc_entry_starts_with_its_centre_joint_at_height_0(grids):
 
 @pytest.mark.parametrize("text, named", [("12,99,abc,", "99"), ("30,12,", "30")])
 def test_a_grid_line_or_axis_that_is_missing_stops_the_reading_with_its_message(grids, capsys, text, named):
-    # The piece after the missing id is not an integer: it is never read.
+    # The id after the missing one is not an integer: it is never read.
     assert Grid.getCordByGrids(grids, text) is None
     assert capsys.readouterr().out == "ID %s网格线未定义或有错误\n" % named
 
