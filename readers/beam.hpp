@@ -1,0 +1,43 @@
+// Module Beam without its binding: the beam reader, the beam predicates and
+// the beam joint topology, as the driver calls them.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/vector.hpp"
+#include "readers/joints.hpp"
+#include "readers/rows.hpp"
+
+namespace kormand::beam {
+
+// Every beam segment of the model, all standard floors, ordered by standard floor.
+std::vector<BeamRow> getBeams(py::handle conn);
+
+// Level of end 1 (HDiff1 + ZDiff1) and of end 2 (HDiff2 + ZDiff2), from the storey top.
+double endLevel1(const BeamRow& beam);
+double endLevel2(const BeamRow& beam);
+
+// End levels differ by less than half the plan length (a slope under 1 in 2).
+bool isHorizontal(const BeamRow& beam);
+// The in-line test of the joint topologies (readers/joints.hpp).
+using kormand::isColinear;
+// `beams` are exactly two rows in line with each other (within 6 degrees) and
+// the first of them is at right angles (within 6 degrees) to `beam`.
+bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams);
+// A rigid link: material 10, or section items 1 and 2 both the text "100".
+bool isRigid(const BeamRow& beam);
+
+// The partner of one beam end: the joint id of that end and the partner beam.
+struct BeamLink {
+    int end;               // 1 or 2
+    Num joint;             // the beam's own Jt1ID (end 1) or Jt2ID (end 2)
+    const BeamRow* partner;
+};
+
+// The beams joined to `beam` at its two ends, end 1 first, at most one per end;
+// none (no list at all) for an arc beam. `floor` indexes the beam's standard floor.
+std::optional<std::vector<BeamLink>> getConnectBeams(const BeamRow& beam, const FloorJoints& floor);
+
+}  // namespace kormand::beam

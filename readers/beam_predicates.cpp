@@ -1,0 +1,68 @@
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "readers/beam.hpp"
+
+namespace kormand::beam {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// The items of a section text split at every comma, untrimmed.
+std::vector<std::string> items(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        out.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) return out;
+        from = comma + 1;
+    }
+}
+
+const std::string& item(const std::vector<std::string>& items, std::size_t i, const BeamRow& b) {
+    if (i >= items.size())
+        throw py::index_error("Beam_" + b.BeamID.str() + ": the section text \"" + *b.ShapeVal + "\" has no item " +
+                              std::to_string(i));
+    return items[i];
+}
+
+}  // namespace
+
+double endLevel1(const BeamRow& b) {
+    return numberOf(b.HDiff1, "Beam_", b.BeamID, "HDiff1") + numberOf(b.ZDiff1, "Beam_", b.BeamID, "ZDiff1");
+}
+
+double endLevel2(const BeamRow& b) {
+    return numberOf(b.HDiff2, "Beam_", b.BeamID, "HDiff2") + numberOf(b.ZDiff2, "Beam_", b.BeamID, "ZDiff2");
+}
+
+bool isHorizontal(const BeamRow& beam) {
+    const double d = std::fabs(endLevel1(beam) - endLevel2(beam));
+    const double length = planVector(beam).Length();
+    // A beam without plan length rises vertically (or not at all): not horizontal.
+    if (length == 0.0) return false;
+    return d / length < 0.5;
+}
+
+bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams) {
+    if (beams.size() != 2) return false;
+    const app::Vector p0 = planVector(*beams[0]), p1 = planVector(*beams[1]), p = planVector(beam);
+    const double tolerance = pi / 30;
+    const double a = p0.getAngle(p1);
+    if (!(a < tolerance || std::fabs(a - pi) < tolerance)) return false;
+    // Only the first beam of the run is tested against the beam.
+    const double b = p.getAngle(p0);
+    return std::fabs(b - pi / 2) < tolerance;
+}
+
+bool isRigid(const BeamRow& beam) {
+    if (!beam.ShapeVal) throw py::type_error("Beam_" + beam.BeamID.str() + ": the section text (ShapeVal) is None");
+    const std::vector<std::string> parts = items(*beam.ShapeVal);
+    if (same_value(beam.Mat, Num::integer(10))) return true;
+    return item(parts, 1, beam) == "100" && item(parts, 2, beam) == "100";
+}
+
+}  // namespace kormand::beam

@@ -1,0 +1,74 @@
+// Module Beam: the beam reader, the beam predicates and the beam joint topology.
+#include <pybind11/pybind11.h>
+
+#include "readers/beam.hpp"
+#include "readers/boundary.hpp"
+
+namespace py = pybind11;
+using namespace kormand;
+
+namespace {
+
+// The links as the host sees them: (joint id, partner row), or None for an arc beam.
+py::object hostLinks(const BeamRow& beam, const std::optional<std::vector<beam::BeamLink>>& links) {
+    if (!links) return py::none();
+    py::list out;
+    for (const beam::BeamLink& l : *links)
+        out.append(py::make_tuple(boundary::field(beam, l.end == 1 ? 3 : 4), l.partner->py.obj));
+    return out;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(Beam, m) {
+    py::module_::import("App");
+    m.doc() = "Beams of the model database: the reader, the beam predicates and the joint topology.";
+
+    m.def("getBeams", [](py::object conn) { return boundary::objects(beam::getBeams(conn)); }, py::arg("conn"));
+
+    m.def("isHorizontal", [](py::object b) { return beam::isHorizontal(BeamRow::from_py(b)); }, py::arg("beam"));
+
+    m.def("isColinear", &beam::isColinear, py::arg("v0"), py::arg("v1"));
+
+    m.def(
+        "isTwoPerp",
+        [](py::object b, py::object beams) {
+            if (py::len(beams) != 2) return false;
+            const BeamRow row = BeamRow::from_py(b);
+            const BeamRow first = BeamRow::from_py(beams[py::int_(0)]);
+            const BeamRow second = BeamRow::from_py(beams[py::int_(1)]);
+            const BeamRow* two[] = {&first, &second};
+            return beam::isTwoPerp(row, two);
+        },
+        py::arg("beam"), py::arg("beams"));
+
+    m.def("isRigid", [](py::object b) { return beam::isRigid(BeamRow::from_py(b)); }, py::arg("beam"));
+
+    m.def(
+        "getConnectBeams",
+        [](py::object b, py::object f_beams, py::object f_columns, py::object f_walls) {
+            const BeamRow row = BeamRow::from_py(b);
+            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            return hostLinks(row, beam::getConnectBeams(row, floor.joints));
+        },
+        py::arg("beam"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
+
+    // The driver's per-standard-floor path: one joint index for the floor, then
+    // the links of every beam of `f_beams`, in its order (as getConnectBeams
+    // gives them one by one). Used to measure the topology on large floors.
+    m.def(
+        "_floorConnectBeams",
+        [](py::object f_beams, py::object f_columns, py::object f_walls) {
+            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            std::vector<std::optional<std::vector<beam::BeamLink>>> all;
+            {
+                py::gil_scoped_release unlocked;
+                all.reserve(floor.beams.size());
+                for (const BeamRow& b : floor.beams) all.push_back(beam::getConnectBeams(b, floor.joints));
+            }
+            py::list out;
+            for (std::size_t i = 0; i < all.size(); ++i) out.append(hostLinks(floor.beams[i], all[i]));
+            return out;
+        },
+        py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
+}

@@ -1,0 +1,172 @@
+// Module Grid: a slab's bounding grid lines read as an outline, the outline
+// put in chain order, and the auxiliary point functions.
+#include <pybind11/pybind11.h>
+
+#include "readers/grid.hpp"
+
+namespace py = pybind11;
+using namespace kormand;
+using grid::GridCord;
+using grid::GridPoint;
+using grid::PlanPoint;
+
+namespace {
+
+py::object value(const Num& n) {
+    switch (n.kind) {
+        case Num::Int: return py::int_(static_cast<long long>(n.v));
+        case Num::Real: return py::float_(n.v);
+        default: return py::none();
+    }
+}
+
+py::tuple hostPoint(const GridPoint& p) { return py::make_tuple(value(p.x), value(p.y), value(p.z)); }
+
+py::list hostEntry(const GridCord& c) {
+    py::list entry;
+    for (const GridPoint& p : c.points) entry.append(hostPoint(p));
+    return entry;
+}
+
+py::object item(py::handle seq, std::size_t i) {
+    return py::reinterpret_borrow<py::object>(seq)[py::int_(i)];
+}
+
+py::list listOf(std::initializer_list<py::object> items) {
+    py::list out;
+    for (const py::object& o : items) out.append(o);
+    return out;
+}
+
+// An outline entry as the host passes it: two points (a straight edge) or
+// three (centre, start, end), each point (X, Y, HDiff). The host's entries
+// carry no grid-line id.
+GridCord entryOf(py::handle entry) {
+    const std::size_t n = py::len(entry);
+    if (n != 2 && n != 3)
+        throw py::value_error("an outline entry holds two points (a straight edge) or three (centre and two ends), not " +
+                              std::to_string(n) + ": " + py::str(entry).cast<std::string>());
+    GridCord c;
+    for (std::size_t k = 0; k < n; ++k) {
+        const py::object p = item(entry, k);
+        if (py::len(p) != 3)
+            throw py::value_error("an outline point is (X, Y, HDiff): " + py::str(p).cast<std::string>());
+        c.points.push_back({to_num(item(p, 0)), to_num(item(p, 1)), to_num(item(p, 2))});
+    }
+    return c;
+}
+
+std::vector<GridCord> entriesOf(py::handle entries) {
+    std::vector<GridCord> out;
+    for (py::handle e : py::iter(entries)) out.push_back(entryOf(e));
+    return out;
+}
+
+double coordinate(py::handle p, std::size_t i) {
+    const py::object v = item(p, i);
+    if (!PyNumber_Check(v.ptr()) || PyUnicode_Check(v.ptr()))
+        throw py::type_error("a point coordinate must be a number, not " + py::repr(v).cast<std::string>());
+    return py::float_(v).cast<double>();
+}
+
+PlanPoint planOf(py::handle p) { return {coordinate(p, 0), coordinate(p, 1), 0.0}; }
+
+PlanPoint spaceOf(py::handle p) { return {coordinate(p, 0), coordinate(p, 1), coordinate(p, 2)}; }
+
+}  // namespace
+
+PYBIND11_MODULE(Grid, m) {
+    m.doc() = "Slab outlines from the model database's grid lines, and their ordering.";
+
+    m.def(
+        "getCordByGrids",
+        [](py::object conn, py::object gridsID) -> py::object {
+            if (!PyUnicode_Check(gridsID.ptr()))
+                throw py::type_error("gridsID must be a text of grid-line ids, not " +
+                                     py::repr(gridsID).cast<std::string>());
+            const auto cords = grid::getCordByGrids(conn, to_text(gridsID));
+            if (!cords) return py::none();
+            py::list out;
+            for (const GridCord& c : *cords) out.append(hostEntry(c));
+            return out;
+        },
+        py::arg("conn"), py::arg("gridsID"));
+
+    // The host's entries have no grid-line id: an entry that cannot be chained
+    // is named in the message by its own text (its points).
+    m.def(
+        "sortGrids",
+        [](py::object grids) -> py::object {
+            const std::vector<GridCord> entries = entriesOf(grids);
+            const grid::VertexOrder order = grid::orderVertices(entries);
+            const py::list given(grids);
+            if (order.unchainable) {
+                grid::printGridLineError(py::str(given[*order.unchainable]).cast<std::string>());
+                return py::none();
+            }
+            py::list out;
+            for (const grid::VertexRef& v : order.vertices) out.append(item(given[v.entry], v.item));
+            return out;
+        },
+        py::arg("grids"));
+
+    m.def(
+        "sortCords",
+        [](py::object cords) -> py::object {
+            const std::vector<GridCord> entries = entriesOf(cords);
+            const grid::EdgeOrder order = grid::orderEdges(entries);
+            const py::list given(cords);
+            if (order.unchainable) {
+                grid::printGridLineError(py::str(given[*order.unchainable]).cast<std::string>());
+                return py::none();
+            }
+            py::list out;
+            for (const grid::EdgeRef& e : order.edges) {
+                const py::object entry = given[e.entry];
+                if (!e.reversed)
+                    out.append(entry);
+                else if (entries[e.entry].isArc())
+                    out.append(listOf({item(entry, 0), item(entry, 2), item(entry, 1)}));
+                else
+                    out.append(listOf({item(entry, 1), item(entry, 0)}));
+            }
+            return out;
+        },
+        py::arg("cords"));
+
+    m.def(
+        "IsIdenticalPoint", [](py::object p1, py::object p2) { return grid::IsIdenticalPoint(planOf(p1), planOf(p2)); },
+        py::arg("p1"), py::arg("p2"));
+
+    m.def(
+        "IsPointInList",
+        [](py::object p, py::object ll) {
+            const PlanPoint q = planOf(p);
+            for (py::handle other : py::iter(ll))
+                if (grid::IsIdenticalPoint(q, planOf(other))) return true;
+            return false;
+        },
+        py::arg("p"), py::arg("ll"));
+
+    m.def(
+        "centerXY",
+        [](py::object xyzlist) {
+            std::vector<PlanPoint> points;
+            for (py::handle p : py::iter(xyzlist)) points.push_back(spaceOf(p));
+            const PlanPoint c = grid::centerXY(points);
+            return py::make_tuple(c.x, c.y, c.z);
+        },
+        py::arg("xyzlist"));
+
+    m.def(
+        "sortPoints",
+        [](py::object xylist) {
+            const py::list given(xylist);
+            std::vector<PlanPoint> points;
+            for (py::handle p : given) points.push_back(spaceOf(p));
+            py::list out;
+            for (std::size_t i : grid::sortPoints(points)) out.append(given[i]);
+            return out;
+        },
+        py::arg("xylist"));
+}

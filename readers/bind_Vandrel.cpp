@@ -1,0 +1,90 @@
+// Module Vandrel: the wall and wall-opening readers and the wall joint topology.
+#include <pybind11/pybind11.h>
+
+#include "readers/boundary.hpp"
+#include "readers/vandrel.hpp"
+
+namespace py = pybind11;
+using namespace kormand;
+
+namespace {
+
+py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
+    py::list out;
+    for (const vandrel::WallLink& l : links)
+        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), l.partner->py.obj));
+    return out;
+}
+
+py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeamsLink>& links) {
+    py::list out;
+    for (const vandrel::WallBeamsLink& l : links) {
+        py::list beams;
+        for (const BeamRow* b : l.beams) beams.append(b->py.obj);
+        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), beams));
+    }
+    return out;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(Vandrel, m) {
+    py::module_::import("App");
+    m.doc() = "Walls of the model database: the wall and wall-opening readers and the wall joint topology.";
+
+    m.def("getVandrels", [](py::object conn) { return boundary::objects(vandrel::getVandrels(conn)); },
+          py::arg("conn"));
+
+    m.def(
+        "getWallHoles",
+        [](py::object conn, py::object stdFlrID, py::object gridID) {
+            return boundary::objects(vandrel::getWallHoles(conn, stdFlrID, gridID));
+        },
+        py::arg("conn"), py::arg("stdFlrID"), py::arg("gridID"));
+
+    m.def("isColinear", &vandrel::isColinear, py::arg("v0"), py::arg("v1"));
+
+    m.def(
+        "getConnectWalls",
+        [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
+            const WallRow wall = WallRow::from_py(w);
+            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            return hostWallLinks(wall, vandrel::getConnectWalls(wall, floor.joints));
+        },
+        py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
+        "没有梁共节点，共线的要排除");
+
+    m.def(
+        "getConnectBeams",
+        [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
+            const WallRow wall = WallRow::from_py(w);
+            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            return hostBeamLinks(wall, vandrel::getConnectBeams(wall, floor.joints));
+        },
+        py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
+        "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙");
+
+    // The driver's per-standard-floor path: one joint index for the floor, then
+    // (getConnectWalls, getConnectBeams) of every wall of `f_walls`, in its
+    // order. Used to measure the topology on large floors.
+    m.def(
+        "_floorConnections",
+        [](py::object f_beams, py::object f_columns, py::object f_walls) {
+            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            std::vector<std::vector<vandrel::WallLink>> walls;
+            std::vector<std::vector<vandrel::WallBeamsLink>> beams;
+            {
+                py::gil_scoped_release unlocked;
+                for (const WallRow& w : floor.walls) {
+                    walls.push_back(vandrel::getConnectWalls(w, floor.joints));
+                    beams.push_back(vandrel::getConnectBeams(w, floor.joints));
+                }
+            }
+            py::list out;
+            for (std::size_t i = 0; i < floor.walls.size(); ++i)
+                out.append(py::make_tuple(hostWallLinks(floor.walls[i], walls[i]),
+                                          hostBeamLinks(floor.walls[i], beams[i])));
+            return out;
+        },
+        py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
+}

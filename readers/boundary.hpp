@@ -1,0 +1,62 @@
+// Conversions at the host boundary of modules Beam and Vandrel: rows the host
+// passes become records, results become the very row objects it passed.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <vector>
+
+#include "readers/joints.hpp"
+#include "readers/rows.hpp"
+#include "siblings/rows.hpp"
+
+namespace kormand::boundary {
+
+template <class Row>
+std::vector<Row> records(py::handle rows) {
+    std::vector<Row> out;
+    if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
+    for (py::handle row : py::iter(rows)) out.push_back(Row::from_py(row));
+    return out;
+}
+
+template <class Row>
+std::vector<const Row*> pointers(const std::vector<Row>& rows) {
+    std::vector<const Row*> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows) out.push_back(&r);
+    return out;
+}
+
+// The row objects the records were made from, in a new list.
+template <class Row>
+py::list objects(const std::vector<Row>& rows) {
+    py::list out(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) out[i] = rows[i].py.obj;
+    return out;
+}
+
+// Field `i` of the row object a record was made from (the value itself, as the host passed it).
+template <class Row>
+py::object field(const Row& row, int i) {
+    return py::reinterpret_borrow<py::object>(row.py.obj)[py::int_(i)];
+}
+
+// A standard floor as the host passes it (its beams, columns and walls) and its
+// joint index, built for one call.
+struct HostFloor {
+    std::vector<BeamRow> beams;
+    std::vector<ColumnRow> columns;
+    std::vector<WallRow> walls;
+    FloorJoints joints;
+
+    HostFloor(py::handle f_beams, py::handle f_columns, py::handle f_walls)
+        : beams(records<BeamRow>(f_beams)),
+          columns(records<ColumnRow>(f_columns)),
+          walls(records<WallRow>(f_walls)),
+          joints(pointers(beams), pointers(columns), pointers(walls)) {}
+    HostFloor(const HostFloor&) = delete;
+    HostFloor& operator=(const HostFloor&) = delete;
+};
+
+}  // namespace kormand::boundary

@@ -1,0 +1,93 @@
+#include "readers/joints.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace kormand {
+
+double numberOf(const Num& value, const char* member, const Num& id, const char* field) {
+    if (value.isNull() || std::isnan(value.v))
+        throw py::type_error(std::string(member) + id.str() + ": " + field +
+                             (value.isNull() ? " is None" : " is not a number"));
+    return value.v;
+}
+
+app::Vector planVector(const BeamRow& b) {
+    const double x1 = numberOf(b.X1, "Beam_", b.BeamID, "X1"), y1 = numberOf(b.Y1, "Beam_", b.BeamID, "Y1");
+    const double x2 = numberOf(b.X2, "Beam_", b.BeamID, "X2"), y2 = numberOf(b.Y2, "Beam_", b.BeamID, "Y2");
+    return {x2 - x1, y2 - y1, 0.0};
+}
+
+app::Vector planVector(const WallRow& w) {
+    const double x1 = numberOf(w.X1, "Wall_", w.WallID, "X1"), y1 = numberOf(w.Y1, "Wall_", w.WallID, "Y1");
+    const double x2 = numberOf(w.X2, "Wall_", w.WallID, "X2"), y2 = numberOf(w.Y2, "Wall_", w.WallID, "Y2");
+    return {x2 - x1, y2 - y1, 0.0};
+}
+
+bool isColinear(const app::Vector& v0, const app::Vector& v1) {
+    constexpr double pi = std::numbers::pi;
+    const double tolerance = pi / 8;
+    const double a = v0.getAngle(v1);
+    if (a < tolerance) return true;
+    return std::fabs(a - pi) < tolerance;
+}
+
+double arcMarker(const BeamRow& b) { return numberOf(b.ArcJt, "Beam_", b.BeamID, "the arc marker (field 16)"); }
+
+double arcMarker(const WallRow& w) { return numberOf(w.ArcJt, "Wall_", w.WallID, "the arc marker (field 18)"); }
+
+bool sameRow(const BeamRow& a, const BeamRow& b) {
+    if (&a == &b) return true;
+    for (auto f : {&BeamRow::FloorId, &BeamRow::BeamID, &BeamRow::Ecc, &BeamRow::Jt1ID, &BeamRow::Jt2ID,
+                   &BeamRow::X1, &BeamRow::Y1, &BeamRow::X2, &BeamRow::Y2, &BeamRow::Mat, &BeamRow::Kind,
+                   &BeamRow::HDiff1, &BeamRow::HDiff2, &BeamRow::ZDiff1, &BeamRow::ZDiff2, &BeamRow::ArcJt,
+                   &BeamRow::X0, &BeamRow::Y0})
+        if (!same_value(a.*f, b.*f)) return false;
+    return a.ShapeVal == b.ShapeVal;
+}
+
+bool sameRow(const WallRow& a, const WallRow& b) {
+    if (&a == &b) return true;
+    for (auto f : {&WallRow::FloorId, &WallRow::WallID, &WallRow::Ecc, &WallRow::GridID, &WallRow::Jt1ID,
+                   &WallRow::Jt2ID, &WallRow::X1, &WallRow::Y1, &WallRow::X2, &WallRow::Y2, &WallRow::B,
+                   &WallRow::Kind, &WallRow::Mat, &WallRow::HDiff1, &WallRow::HDiff2, &WallRow::HDiffB,
+                   &WallRow::ZDiff1, &WallRow::ZDiff2, &WallRow::ArcJt, &WallRow::X0, &WallRow::Y0})
+        if (!same_value(a.*f, b.*f)) return false;
+    return true;
+}
+
+FloorJoints::Joint& FloorJoints::slot(const Num& id) {
+    if (id.isNull()) return nullJoint_;
+    if (std::isnan(id.v)) return scratch_;  // a text in a joint-id field: no member meets it
+    return joints_[id.v];
+}
+
+FloorJoints::FloorJoints(std::vector<const BeamRow*> beams, std::vector<const ColumnRow*> columns,
+                         std::vector<const WallRow*> walls)
+    : beams_(std::move(beams)), walls_(std::move(walls)) {
+    joints_.reserve(2 * (beams_.size() + walls_.size()) + columns.size());
+    for (const BeamRow* b : beams_) {
+        slot(b->Jt1ID).beams.push_back(b);
+        if (!same_value(b->Jt1ID, b->Jt2ID)) slot(b->Jt2ID).beams.push_back(b);
+        if (!beamWithoutArcMarker_ && (b->ArcJt.isNull() || std::isnan(b->ArcJt.v))) beamWithoutArcMarker_ = b;
+    }
+    for (const WallRow* w : walls_) {
+        slot(w->Jt1ID).walls.push_back(w);
+        if (!same_value(w->Jt1ID, w->Jt2ID)) slot(w->Jt2ID).walls.push_back(w);
+    }
+    for (const ColumnRow* c : columns) {
+        Joint& j = slot(c->JtID);
+        j.column = true;
+        if (same_value(c->Mat, Num::integer(6))) j.column6 = true;
+    }
+}
+
+const FloorJoints::Joint& FloorJoints::at(const Num& id) const {
+    if (id.isNull()) return nullJoint_;
+    if (std::isnan(id.v)) return empty_;
+    const auto it = joints_.find(id.v);
+    return it == joints_.end() ? empty_ : it->second;
+}
+
+}  // namespace kormand

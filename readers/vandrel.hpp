@@ -1,0 +1,41 @@
+// Module Vandrel without its binding: the wall and wall-opening readers and
+// the wall joint topology, as the driver calls them.
+#pragma once
+
+#include <vector>
+
+#include "app/vector.hpp"
+#include "readers/joints.hpp"
+#include "readers/rows.hpp"
+
+namespace kormand::vandrel {
+
+// Every wall segment of the model, all standard floors, ordered by standard floor.
+std::vector<WallRow> getVandrels(py::handle conn);
+
+// The openings on grid line `gridID` of standard floor `stdFlrID` (both bound as
+// values, as the caller passes them).
+std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::handle gridID);
+
+// The in-line test of the joint topologies (readers/joints.hpp).
+using kormand::isColinear;
+
+// The wall met at an angle at one end of a wall.
+struct WallLink {
+    int end;               // 1 or 2
+    Num joint;             // the wall's own Jt1ID (end 1) or Jt2ID (end 2)
+    const WallRow* partner;
+};
+
+// The beams framing into one end of a wall, in the order of the floor's beams; never empty.
+struct WallBeamsLink {
+    int end;
+    Num joint;
+    std::vector<const BeamRow*> beams;
+};
+
+// At most one link per end, end 1 first. `floor` indexes the wall's standard floor.
+std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor);
+std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoints& floor);
+
+}  // namespace kormand::vandrel
