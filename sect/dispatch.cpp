@@ -1,5 +1,6 @@
 // From a section's kind code and parameter text to its profiles, cached per
 // conversion in config.dict_profile under the text.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,7 @@ std::vector<std::string> splitItems(const std::string& text) {
 std::string quoted(const std::string& text) { return py::repr(py::str(text)).cast<std::string>(); }
 
 // Items 1 to row.items of the text as the host's float() reads them (white
-// space around a number is accepted).
+// space around a number is accepted); each must be finite.
 void readItems(const KindRow& row, const std::string& shapeValue, double* p) {
     const std::vector<std::string> items = splitItems(shapeValue);
     for (int i = 1; i <= row.items; ++i) {
@@ -209,6 +210,11 @@ void readItems(const KindRow& row, const std::string& shapeValue, double* p) {
         }
         p[i] = PyFloat_AS_DOUBLE(number);
         Py_DECREF(number);
+        // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
+        // takes them: refused here, before any entity is made.
+        if (!std::isfinite(p[i]))
+            throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
+                                  " is not a finite number: " + quoted(items[i]));
     }
 }
 
