@@ -28,9 +28,18 @@ py::object polyline(const IfcFile& f, const Outline& corners) {
 
 py::object transformOperator(const IfcFile& f, const Placing& placing) {
     py::object localOrigin = f.point2(placing.x, placing.y);
-    py::object axis1 = placing.axis1Reversed ? f.direction2(-1.0, 0.0) : py::none();
-    py::object axis2 = placing.axis2Reversed ? f.direction2(0.0, -1.0) : py::none();
+    if (!placing.axis1Reversed && !placing.axis2Reversed)
+        return f.create("IfcCartesianTransformationOperator2D", py::none(), py::none(), localOrigin);
+    // Both axes are written: an operator with one reversed axis and the other
+    // left to IFC's default reads as a half turn, not as the mirror meant here.
+    py::object axis1 = f.direction2(placing.axis1Reversed ? -1.0 : 1.0, 0.0);
+    py::object axis2 = f.direction2(0.0, placing.axis2Reversed ? -1.0 : 1.0);
     return f.create("IfcCartesianTransformationOperator2D", axis1, axis2, localOrigin);
+}
+
+py::object radius(const IfcFile& f, double r) {
+    if (r == 0.0 && f.isIfc2x3()) return py::none();
+    return py::float_(r);
 }
 
 py::object derivedProfile(const IfcFile& f, const py::object& name, const py::object& parent,

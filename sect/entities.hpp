@@ -60,6 +60,10 @@ struct Placing {
     bool axis2Reversed = false;
 };
 
+// A fillet or edge radius: IFC2X3 types it as a positive length, so a radius of
+// 0 (no rounding) is left unset there; IFC4 takes 0.
+py::object radius(const IfcFile& f, double r);
+
 // A new IfcCartesianTransformationOperator2D for a placing.
 py::object transformOperator(const IfcFile& f, const Placing& placing);
 

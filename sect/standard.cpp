@@ -38,7 +38,8 @@ py::object Trap_Section(const IfcFile& f, double bot_width, double height, doubl
 py::object I_Section(const IfcFile& f, double W, double D, double tw, double tf, double r) {
     py::object position = placementAtOrigin(f);
     // OverallWidth, OverallDepth, WebThickness, FlangeThickness, FilletRadius
-    return f.create("IfcIShapeProfileDef", kArea, profileName("I_", {W, D, tw, tf}), position, W, D, tw, tf, r);
+    return f.create("IfcIShapeProfileDef", kArea, profileName("I_", {W, D, tw, tf}), position, W, D, tw, tf,
+                    radius(f, r));
 }
 
 }  // namespace sect

@@ -13,7 +13,7 @@ namespace sect {
 py::object T_Section(const IfcFile& f, double W, double D, double tw, double tf, double r) {
     py::object position = placementAtOrigin(f);
     // Depth, FlangeWidth, WebThickness, FlangeThickness, FilletRadius
-    py::object tee = f.create("IfcTShapeProfileDef", kArea, py::none(), position, D, W, tw, tf, r);
+    py::object tee = f.create("IfcTShapeProfileDef", kArea, py::none(), position, D, W, tw, tf, radius(f, r));
     return derivedProfile(f, py::str(profileName("T_", {W, D, tw, tf})), tee, Placing{0.0, 0.0, false, true});
 }
 
@@ -22,7 +22,8 @@ py::object T_Section(const IfcFile& f, double W, double D, double tw, double tf,
 py::object U_Section(const IfcFile& f, double W, double D, double tw, double tf, double r) {
     py::object position = placementAtOrigin(f);
     // Depth, FlangeWidth, WebThickness, FlangeThickness, FilletRadius, EdgeRadius
-    py::object channel = f.create("IfcUShapeProfileDef", kArea, py::none(), position, D, W, tw, tf, r, r * 0.5);
+    py::object channel = f.create("IfcUShapeProfileDef", kArea, py::none(), position, D, W, tw, tf, radius(f, r),
+                                      radius(f, r * 0.5));
     return derivedProfile(f, py::str(profileName("U_", {W, D, tw, tf})), channel,
                           Placing{(-W) / 2 + tw / 2, 0.0, true, false});
 }
@@ -34,7 +35,7 @@ py::object L_Section(const IfcFile& f, double W_, double D_, double t, double r)
     const double D = std::fabs(D_);
     py::object position = placementAtOrigin(f);
     // Depth, Width, Thickness, FilletRadius
-    py::object angle = f.create("IfcLShapeProfileDef", kArea, py::none(), position, D, W, t, r);
+    py::object angle = f.create("IfcLShapeProfileDef", kArea, py::none(), position, D, W, t, radius(f, r));
     const Placing placing = W_ > 0 ? Placing{(-W) / 2 + t / 2, 0.0, true, D_ < 0}
                                    : Placing{W / 2 - t / 2, 0.0, false, D_ < 0};
     return derivedProfile(f, py::str(profileName("L_", {W, D, t})), angle, placing);

@@ -27,8 +27,7 @@ PARAMETERISED = [
     (Sect.Trap_Section, (400.0, 300.0, 100.0, 100.0), "IfcTrapeziumProfileDef", "Trap_400*300*100*100",
      {"BottomXDim": 400.0, "TopXDim": 600.0, "YDim": 300.0, "TopXOffset": -100.0}),
     (Sect.I_Section, (200.0, 400.0, 10.0, 20.0, 0.0), "IfcIShapeProfileDef", "I_200*400*10*20",
-     {"OverallWidth": 200.0, "OverallDepth": 400.0, "WebThickness": 10.0, "FlangeThickness": 20.0,
-      "FilletRadius": 0.0}),
+     {"OverallWidth": 200.0, "OverallDepth": 400.0, "WebThickness": 10.0, "FlangeThickness": 20.0}),
 ]
 
 
@@ -40,6 +39,8 @@ def test_a_parameterised_profile_is_centred_on_a_placement_of_its_own(ifcfile, b
     assert {k: getattr(profile, k) for k in attrs} == attrs
     assert profile.Position.Location.Coordinates == (0.0, 0.0)
     assert profile.Position.RefDirection is None
+    if builder is Sect.I_Section:  # a radius of 0 is unset under IFC2X3, which types it as positive
+        assert profile.FilletRadius == (None if ifcfile.schema == "IFC2X3" else 0.0)
     # every call makes its own entities
     assert again != profile and again.Position != profile.Position
     assert again.Position.Location != profile.Position.Location
@@ -59,21 +60,26 @@ def test_builders_take_their_dimensions_by_name(ifc4):
         Sect.Rect_Section(ifc4, 300.0, "600")
 
 
-# builder, arguments, ProfileName, parent type, parent attributes, LocalOrigin, Axis1, Axis2
+# builder, arguments, ProfileName, parent type, parent attributes, LocalOrigin, Axis1, Axis2.
+# A radius of 0 is written as 0.0 under IFC4 and left unset under IFC2X3
+# (which types it as a positive length): ZERO_RADIUS stands for that.
+ZERO_RADIUS = object()
 TURNED = [
     (Sect.T_Section, (200.0, 300.0, 10.0, 20.0, 0.0), "T_200*300*10*20", "IfcTShapeProfileDef",
-     {"FlangeWidth": 200.0, "Depth": 300.0, "WebThickness": 10.0, "FlangeThickness": 20.0, "FilletRadius": 0.0},
-     (0.0, 0.0), None, (0.0, -1.0)),
+     {"FlangeWidth": 200.0, "Depth": 300.0, "WebThickness": 10.0, "FlangeThickness": 20.0,
+      "FilletRadius": ZERO_RADIUS},
+     (0.0, 0.0), (1.0, 0.0), (0.0, -1.0)),
     (Sect.U_Section, (100.0, 300.0, 6.0, 14.0, 0.0), "U_100*300*6*14", "IfcUShapeProfileDef",
-     {"FlangeWidth": 100.0, "Depth": 300.0, "WebThickness": 6.0, "FlangeThickness": 14.0, "FilletRadius": 0.0,
-      "EdgeRadius": 0.0},
-     (-47.0, 0.0), (-1.0, 0.0), None),
+     {"FlangeWidth": 100.0, "Depth": 300.0, "WebThickness": 6.0, "FlangeThickness": 14.0,
+      "FilletRadius": ZERO_RADIUS, "EdgeRadius": ZERO_RADIUS},
+     (-47.0, 0.0), (-1.0, 0.0), (0.0, 1.0)),
     (Sect.L_Section, (150.0, 100.0, 10.0, 0.0), "L_160*100*10", "IfcLShapeProfileDef",
-     {"Width": 160.0, "Depth": 100.0, "Thickness": 10.0, "FilletRadius": 0.0}, (-75.0, 0.0), (-1.0, 0.0), None),
+     {"Width": 160.0, "Depth": 100.0, "Thickness": 10.0, "FilletRadius": ZERO_RADIUS},
+     (-75.0, 0.0), (-1.0, 0.0), (0.0, 1.0)),
     (Sect.L_Section, (-150.0, 100.0, 10.0, 0.0), "L_160*100*10", "IfcLShapeProfileDef",
      {"Width": 160.0, "Depth": 100.0}, (75.0, 0.0), None, None),
     (Sect.L_Section, (0.0, -100.0, 10.0, 0.0), "L_10*100*10", "IfcLShapeProfileDef",
-     {"Width": 10.0, "Depth": 100.0}, (0.0, 0.0), None, (0.0, -1.0)),
+     {"Width": 10.0, "Depth": 100.0}, (0.0, 0.0), (1.0, 0.0), (0.0, -1.0)),
     (Sect.L_Section_Ex, (100.0, 200.0, 8.0, 12.0), "I_108*200*8*12", "IfcArbitraryClosedProfileDef", {},
      (0.0, 0.0), None, None),
     (Sect.L_Section_Ex, (-100.0, -200.0, 8.0, 12.0), "I_108*200*8*12", "IfcArbitraryClosedProfileDef", {},
@@ -89,7 +95,9 @@ def test_a_turned_profile_derives_the_standard_shape_with_its_operator(
     assert (profile.is_a(), profile.ProfileType, profile.ProfileName) == ("IfcDerivedProfileDef", "AREA", name)
     parent = profile.ParentProfile
     assert (parent.is_a(), parent.ProfileType, parent.ProfileName) == (parent_type, "AREA", None)
-    assert {k: getattr(parent, k) for k in parent_attrs} == parent_attrs
+    zero = None if ifcfile.schema == "IFC2X3" else 0.0
+    expected = {k: zero if v is ZERO_RADIUS else v for k, v in parent_attrs.items()}
+    assert {k: getattr(parent, k) for k in parent_attrs} == expected
     op = profile.Operator
     assert op.LocalOrigin.Coordinates == origin
     assert (op.Axis1.DirectionRatios if op.Axis1 else None) == axis1

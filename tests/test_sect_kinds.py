@@ -239,6 +239,24 @@ def test_a_turned_t_has_its_flange_at_the_bottom(ifc4):
     assert centroid(face(ifc4, tee))[1] == pytest.approx((4000 * -140 + 2800 * 10) / 6800)
 
 
+@pytest.mark.parametrize("text, leg_below", [
+    ("28,10,100,150,10", True), ("28,10,100,-150,10", True), ("28,10,-100,150,10", False),
+    ("28,8,200,100,12", True), ("28,8,-200,100,12", False), ("28,8,-200,-100,12", False),
+])
+def test_a_mirrored_angle_keeps_its_leg_on_the_side_the_section_means(ifc4, text, leg_below):
+    # A mirror, not a half turn: the horizontal leg stays at the bottom unless
+    # the depth is negative.
+    angle = Sect.makeProfiles(ifc4, 28, text)[0]
+    assert (centroid(face(ifc4, angle))[1] < 0) == leg_below
+
+
+def test_a_double_channel_keeps_both_wide_flanges_on_top(ifc4):
+    double = Sect.makeProfiles(ifc4, 9, "9,10,300,120,14,90,6")[0]
+    centres = [centroid(face(ifc4, p)) for p in double.Profiles]
+    assert centres[0][0] < 0 < centres[1][0]
+    assert centres[0][1] == pytest.approx(centres[1][1]) and centres[0][1] > 0
+
+
 def test_a_composite_lists_its_plates_where_the_box_puts_them(ifc4):
     comp1 = Sect.makeProfiles(ifc4, 24, "24,400,600,50,20,30,10")[0]
     centres = [tuple(np.round(centroid(face(ifc4, p)), 9)) for p in comp1.Profiles]

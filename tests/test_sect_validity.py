@@ -11,7 +11,6 @@ import config
 import Sect
 from test_sect_kinds import KINDS
 
-SHAPES_WITH_FILLETS = ("IfcIShapeProfileDef", "IfcTShapeProfileDef", "IfcLShapeProfileDef", "IfcUShapeProfileDef")
 
 
 def validation_errors(f, path):
@@ -33,11 +32,4 @@ def test_the_profiles_of_every_kind_are_valid_ifc(tmp_path, schema):
     assert all(len(p.Coordinates) == 2 for p in f.by_type("IfcCartesianPoint"))
     assert all(len(d.DirectionRatios) == 2 for d in f.by_type("IfcDirection"))
 
-    errors = validation_errors(f, tmp_path / "profiles.ifc")
-    if schema == "IFC2X3":
-        # The sections pass a fillet radius of 0, which IFC2X3 types as a
-        # positive length; that is the one complaint it may have.
-        errors = [e for e in errors if not (
-            "(SELF > 0.0)" in str(e["message"]) and e["instance"] is not None
-            and e["instance"].is_a() in SHAPES_WITH_FILLETS and e["instance"].FilletRadius == 0.0)]
-    assert errors == []
+    assert validation_errors(f, tmp_path / "profiles.ifc") == []
