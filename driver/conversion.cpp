@@ -1,0 +1,472 @@
+#include "driver/conversion.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <unordered_map>
+
+#include "driver/header.hpp"
+#include "driver/pool.hpp"
+#include "siblings/siblings.hpp"
+#include "utils/assembly.hpp"
+#include "utils/sql.hpp"
+
+// TEMP-DECL
+namespace kormand::readers { pybind11::list getBeams(pybind11::handle); pybind11::list getVandrels(pybind11::handle); }
+namespace kormand::sect { bool hasTaperSects(pybind11::handle); }
+
+namespace kormand::driver {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t kPoolThreshold = 20971520;  // databases larger than this use the pool
+constexpr const char* kVersion = "0.1.0";
+
+[[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path) {
+    PyErr_SetObject(type, py::make_tuple(ENOENT, message, path).ptr());
+    throw py::error_already_set();
+}
+
+// float() of a text, as the host reads a decimal number.
+double py_float(const std::string& text, const std::string& what) {
+    py::str s(text);
+    PyObject* f = PyFloat_FromString(s.ptr());
+    if (!f) {
+        PyErr_Clear();
+        throw py::value_error(what + ": '" + text + "' is not a number");
+    }
+    const double d = PyFloat_AS_DOUBLE(f);
+    Py_DECREF(f);
+    return d;
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> items;
+    std::size_t start = 0, pos;
+    while ((pos = text.find(sep, start)) != std::string::npos) {
+        items.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+    items.push_back(text.substr(start));
+    return items;
+}
+
+// The Python value of a number as a row holds it.
+py::object py_value(const Num& n) {
+    switch (n.kind) {
+        case Num::Int: return py::int_(static_cast<long long>(n.v));
+        case Num::Real: return py::float_(n.v);
+        default: return py::none();
+    }
+}
+
+// Sum of two numbers as the host adds them: integers stay integers.
+Num add(const Num& a, const Num& b) {
+    if (a.isInt() && b.isInt()) return Num::integer(static_cast<long long>(a.v) + static_cast<long long>(b.v));
+    return Num::real(a.v + b.v);
+}
+
+template <typename Row>
+std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlrID) {
+    std::vector<const Row*> out;
+    for (const Row& r : rows)
+        if (same_value(r.StdFlrID, stdFlrID)) out.push_back(&r);
+    return out;
+}
+
+std::vector<const BeamRow*> of_floor(const std::vector<BeamRow>& rows, const Num& stdFlrID) {
+    std::vector<const BeamRow*> out;
+    for (const BeamRow& r : rows)
+        if (same_value(r.FloorId, stdFlrID)) out.push_back(&r);
+    return out;
+}
+
+std::vector<const WallRow*> of_floor(const std::vector<WallRow>& rows, const Num& stdFlrID) {
+    std::vector<const WallRow*> out;
+    for (const WallRow& r : rows)
+        if (same_value(r.FloorId, stdFlrID)) out.push_back(&r);
+    return out;
+}
+
+}  // namespace
+
+void Create(const std::string& input, const std::string& output, bool mt) {
+    Conversion conversion(input, output, mt);
+    conversion.run();
+}
+
+Conversion::Conversion(std::string input, std::string output, bool mt)
+    : input_(std::move(input)), output_(std::move(output)), mt_(mt) {}
+
+void Conversion::run() {
+    try {
+        setUp();
+        readModel();
+        buildStoreys();
+        spatialStructure();
+        writeIfc();
+    } catch (py::error_already_set& e) {
+        // Database errors name the database they came from.
+        static py::object sqliteError = py::module_::import("sqlite3").attr("Error");
+        if (e.matches(sqliteError)) {
+            const std::string message = "model database '" + input_ + "': " + py::str(e.value()).cast<std::string>();
+            py::raise_from(e, e.type().ptr(), message.c_str());
+            throw py::error_already_set();
+        }
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Conversion::setUp() {
+    std::error_code ec;
+    if (!fs::exists(input_, ec)) raise_os_error(PyExc_FileNotFoundError, "model database not found", input_);
+    if (fs::is_directory(input_, ec))
+        raise_os_error(PyExc_IsADirectoryError, "model database is a folder, not a file", input_);
+    if (fs::file_size(input_) > kPoolThreshold) mt_ = true;
+    if (mt_) py::print("use multithread");
+
+    openDatabase();
+    createIfcFile(sect::hasTaperSects(conn_) ? "IFC4" : "IFC2X3");
+}
+
+void Conversion::openDatabase() {
+    // Read-only, so a wrong path never creates a database file; text decoded
+    // as GBK with undecodable bytes dropped.
+    py::object path = py::module_::import("pathlib").attr("Path")(input_).attr("absolute")();
+    const std::string uri = path.attr("as_uri")().cast<std::string>() + "?mode=ro";
+    conn_ = py::module_::import("sqlite3").attr("connect")(uri, py::arg("uri") = true);
+    conn_.attr("text_factory") = py::cpp_function([](py::bytes raw) {
+        char* data = nullptr;
+        Py_ssize_t size = 0;
+        PyBytes_AsStringAndSize(raw.ptr(), &data, &size);
+        PyObject* text = PyUnicode_Decode(data, size, "gbk", "ignore");
+        if (!text) throw py::error_already_set();
+        return py::reinterpret_steal<py::str>(text);
+    });
+}
+
+void Conversion::createIfcFile(const std::string& schema) {
+    HeaderValues values;
+    values.schema = schema;
+    values.fileName = fs::path(output_).filename().string();
+    values.timestamp = utc_timestamp();
+    values.now = unix_now();
+    values.version = kVersion;
+    const std::string header = fill_header(values);
+
+    // The filled header goes through a temporary file, which the IFC library parses.
+    py::module_ os = py::module_::import("os");
+    py::tuple made = py::module_::import("tempfile").attr("mkstemp")(py::arg("suffix") = ".ifc");
+    os.attr("write")(made[0], py::bytes(header));
+    os.attr("close")(made[0]);
+    py::object file = py::module_::import("ifcopenshell").attr("open")(made[1]);
+    ifc_ = std::make_unique<IfcFile>(file);
+    ownerHistory_ = ifc_->first("IfcOwnerHistory");
+    context_ = ifc_->first("IfcGeometricRepresentationContext");
+
+    py::module_ config = py::module_::import("config");
+    config.attr("origin") = ifc_->point(0.0, 0.0, 0.0);
+    config.attr("directionX") = ifc_->direction(Vector(1.0, 0.0, 0.0));
+    config.attr("directionY") = ifc_->direction(Vector(0.0, 1.0, 0.0));
+    config.attr("directionZ") = ifc_->direction(Vector(0.0, 0.0, 1.0));
+    config.attr("placement") = ifc_->create("IfcAxis2Placement3D", config.attr("origin"), py::none(), py::none());
+    config.attr("dict_profile") = py::dict();
+    shared_ = SharedEntities::load();
+}
+
+// ---------------------------------------------------------------- reading
+
+template <typename Row>
+std::vector<Row> Conversion::excludeNoIFC(const py::list& rows, std::size_t keyField) const {
+    std::vector<Row> kept;
+    kept.reserve(py::len(rows));
+    for (py::handle row : rows) {
+        RowReader r(row, "row");
+        const int excluded = PySequence_Contains(excludeIds_.ptr(), r.item(keyField).ptr());
+        if (excluded < 0) throw py::error_already_set();
+        if (!excluded) kept.push_back(Row::from_py(row));
+    }
+    return kept;
+}
+
+void Conversion::readModel() {
+    if (!siblings::IsConcrete(conn_)) py::print("工程设置里材料非钢筋混凝土！");
+    excludeIds_ = siblings::getExcludeIds(conn_);
+    stdFlrs_ = to_records<StdFlrRow>(siblings::getStdFlrs(conn_));
+    floors_ = to_records<FloorRow>(siblings::getFloors(conn_));
+
+    // The floor list counts every beam, also those marked no-IFC.
+    const py::list beamRows = readers::getBeams(conn_);
+    writeFloorList(to_records<BeamRow>(beamRows));
+
+    beams_ = excludeNoIFC<BeamRow>(beamRows, 1);
+    subBeams_ = excludeNoIFC<SubBeamRow>(siblings::getSubBeams(conn_), 1);
+    columns_ = excludeNoIFC<ColumnRow>(siblings::getColumns(conn_), 1);
+    walls_ = excludeNoIFC<WallRow>(readers::getVandrels(conn_), 1);
+    slabs_ = excludeNoIFC<SlabRow>(siblings::getSlabs(conn_), 6);
+    cantiSlabs_ = excludeNoIFC<CantiSlabRow>(siblings::getCantiSlabs(conn_), 1);
+    braces_ = excludeNoIFC<BraceRow>(siblings::getBraces(conn_), 1);
+}
+
+void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
+    // Highest beam top (HDiff1 + ZDiff1) per standard floor, over the beams in order.
+    std::unordered_map<double, Num> highest;
+    for (const BeamRow& b : allBeams) {
+        if (b.HDiff1.isNull() || b.ZDiff1.isNull())
+            throw py::value_error("Beam_" + b.BeamID.str() + ": its offset (HDiff1) or its joint's offset is missing");
+        const Num s = add(b.HDiff1, b.ZDiff1);
+        auto [it, fresh] = highest.try_emplace(b.FloorId.v, Num::real(0.0));
+        if (s.v > it->second.v) it->second = s;
+    }
+
+    std::vector<const FloorRow*> order;
+    for (const FloorRow& f : floors_) {
+        if (f.LevelB.isNull()) throw py::value_error("floor " + f.No.str() + " has no elevation");
+        order.push_back(&f);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FloorRow* a, const FloorRow* b) { return a->LevelB.v < b->LevelB.v; });
+
+    py::list records;
+    for (const FloorRow* f : order) {
+        py::tuple t = py::reinterpret_borrow<py::tuple>(py::tuple(f->py.obj));
+        py::dict rec;
+        rec["Name"] = t[5];
+        rec["No"] = t[4];
+        rec["Elevation"] = t[1];
+        rec["Height"] = t[2];
+        rec["StdFlrNo"] = t[7];
+        Num top = Num::real(0.0);
+        for (const FloorRow& g : floors_) {
+            if (same_value(g.StdFlrNo, f->StdFlrNo)) {
+                auto it = highest.find(g.StdFlrID.v);
+                if (it != highest.end() && !g.StdFlrID.isNull()) top = it->second;
+                break;
+            }
+        }
+        rec["Highest"] = py_value(top);
+        records.append(rec);
+    }
+
+    const fs::path out(output_);
+    const fs::path folder = out.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        raise_os_error(PyExc_FileNotFoundError, "output folder does not exist", folder.string());
+    const fs::path listPath = folder / (out.filename().string() + ".json");
+    py::object fp = py::module_::import("builtins").attr("open")(listPath.string(), "w");
+    try {
+        py::module_::import("json").attr("dump")(records, fp);
+    } catch (...) {
+        fp.attr("close")();
+        throw;
+    }
+    fp.attr("close")();
+}
+
+// ---------------------------------------------------------------- storeys
+
+void Conversion::buildStoreys() {
+    for (const StdFlrRow& stdFlr : stdFlrs_) {
+        stdFlrID_ = stdFlr.ID;
+        std::vector<const FloorRow*> sameFloors, otherFloors;
+        for (const FloorRow& f : floors_) {
+            if (!same_value(f.StdFlrID, stdFlrID_)) continue;
+            (same_value(f.Height, stdFlr.Height) ? sameFloors : otherFloors).push_back(&f);
+        }
+        if (sameFloors.empty() && otherFloors.empty()) continue;
+        if (sameFloors.empty()) {
+            py::print("标准层" + stdFlrID_.str() + "与其对应的实际楼层层高均不一致！");
+            continue;
+        }
+        auto byElevation = [](const FloorRow* a, const FloorRow* b) { return a->LevelB.v < b->LevelB.v; };
+        std::stable_sort(sameFloors.begin(), sameFloors.end(), byElevation);
+        std::stable_sort(otherFloors.begin(), otherFloors.end(), byElevation);
+
+        ProductList objectlists = createObjsByStdFlr(stdFlr);
+        if (sameFloors.size() >= 2) {
+            for (const ProductPtr& p : objectlists) {
+                if (p->isAssembly())
+                    for (const ProductPtr& part : p->parts) createItemForObj(*part);
+                else
+                    createItemForObj(*p);
+            }
+        }
+        stories_.push_back({createFloorObj(objectlists, *sameFloors[0], stdFlr), sameFloors[0]->No});
+        for (std::size_t i = 1; i < sameFloors.size(); ++i) {
+            ProductList copies = cloneObjects(objectlists);
+            stories_.push_back({createFloorObj(copies, *sameFloors[i], stdFlr), sameFloors[i]->No});
+        }
+        for (const FloorRow* flr : otherFloors) {
+            // The standard floor row with this floor's storey height.
+            py::list fields(py::tuple(stdFlr.py.obj));
+            fields[1] = py::tuple(flr->py.obj)[2];
+            const StdFlrRow stdFlrUpdate = StdFlrRow::from_py(py::tuple(fields));
+            ProductList rebuilt = createObjsByStdFlr(stdFlrUpdate);
+            stories_.push_back({createFloorObj(rebuilt, *flr, stdFlrUpdate), flr->No});
+        }
+    }
+}
+
+ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
+    const std::vector<std::string> para = split(stdFlr.Para.value_or(""), ',');
+    if (!stdFlr.Para || para.size() < 2)
+        throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text has no slab thickness");
+    const double flrTk = py_float(para[1], "standard floor " + stdFlr.ID.str() + " slab thickness");
+    (void)flrTk;
+
+    ProductList objectlists;
+    return objectlists;
+}
+
+void Conversion::createItemForObj(Product& obj) {
+    const IfcFile& f = *ifc_;
+    py::object map = f.create("IfcRepresentationMap", shared_.placement, obj.body);
+    py::object op = f.create("IfcCartesianTransformationOperator3D", shared_.directionX, shared_.directionY,
+                             shared_.origin, 1.0, shared_.directionZ);
+    obj.mappedItem = f.create("IfcMappedItem", map, op);
+    py::list items;
+    items.append(obj.mappedItem);
+    py::object rep = f.create("IfcShapeRepresentation", context_, "Body", "MappedRepresentation", items);
+    py::list reps;
+    reps.append(rep);
+    obj.shape.attr("Representations") = reps;
+}
+
+ProductPtr Conversion::createNewObj(const Product& origin) {
+    const IfcFile& f = *ifc_;
+    py::list items;
+    items.append(origin.mappedItem);
+    py::list reps;
+    reps.append(f.create("IfcShapeRepresentation", context_, "Body", "MappedRepresentation", items));
+    auto copy = std::make_shared<Product>();
+    copy->type = origin.type;
+    copy->name = origin.name + "_cloned";
+    copy->placement = origin.placement;
+    copy->shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), reps);
+    copy->body = reps[0];
+    copy->mappedItem = origin.mappedItem;
+    copy->entity = f.create(origin.type.c_str(), create_guid(), ownerHistory_, copy->name, py::none(), py::none(),
+                            py::none(), copy->shape);
+    return copy;
+}
+
+ProductList Conversion::cloneObjects(const ProductList& objectlists) {
+    ProductList result;
+    for (const ProductPtr& p : objectlists) {
+        if (p->isOpening()) continue;  // openings come with their hosts
+        if (p->isAssembly()) {
+            ProductList parts;
+            for (const ProductPtr& part : p->parts) parts.push_back(createNewObj(*part));
+            result.push_back(utils::CreateAssembly(*ifc_, p->name + "_cloned", parts));
+            continue;
+        }
+        ProductPtr copy = createNewObj(*p);
+        result.push_back(copy);
+        for (const ProductPtr& opening : p->openings) {
+            ProductPtr openingCopy = createNewObj(*opening);
+            ifc_->create("IfcRelVoidsElement", create_guid(), ownerHistory_, py::none(), py::none(), copy->entity,
+                         openingCopy->entity);
+            copy->openings.push_back(openingCopy);
+            result.push_back(openingCopy);
+        }
+    }
+    return result;
+}
+
+py::object Conversion::createFloorObj(const ProductList& objectlists, const FloorRow& floor, const StdFlrRow& stdFlr) {
+    const IfcFile& f = *ifc_;
+    const double elevation = floor.LevelB.v;
+    py::object storeyAxes = f.create("IfcAxis2Placement3D", f.point(0.0, 0.0, elevation), py::none(), py::none());
+    py::object storeyPlacement = f.create("IfcLocalPlacement", py::none(), storeyAxes);
+    const std::string number = floor.No.str();
+    const std::string description =
+        floor.Name && !floor.Name->empty() ? *floor.Name : "Floor_" + number;
+    py::object storey = f.create("IfcBuildingStorey", create_guid(), ownerHistory_, number, description, py::none(),
+                                 storeyPlacement, py::none(), py::none(), "ELEMENT", elevation);
+
+    // Members are built in storey-relative coordinates: hang each placement under the storey.
+    auto rehang = [&](const Product& p) {
+        p.entity.attr("ObjectPlacement") = f.create("IfcLocalPlacement", storeyPlacement, p.placement);
+    };
+    py::list contained(objectlists.size());
+    for (std::size_t i = 0; i < objectlists.size(); ++i) {
+        const Product& p = *objectlists[i];
+        if (p.isAssembly())
+            for (const ProductPtr& part : p.parts) rehang(*part);
+        else
+            rehang(p);
+        contained[i] = p.entity;
+    }
+    // IFC wants at least one related element; an empty floor gets no containment.
+    if (!objectlists.empty())
+        f.create("IfcRelContainedInSpatialStructure", create_guid(), ownerHistory_, "storeyLink", py::none(),
+                 contained, storey);
+
+    py::list props;
+    props.append(f.create("IfcPropertySingleValue", "StdFlrNo", py::none(),
+                          f.create("IfcLabel", stdFlr.No.str()), py::none()));
+    props.append(f.create("IfcPropertySingleValue", "FloorNo", py::none(), f.create("IfcLabel", number), py::none()));
+    props.append(f.create("IfcPropertySingleValue", "Height", py::none(),
+                          f.create("IfcLengthMeasure", floor.Height.v), py::none()));
+    py::object pset = f.create("IfcPropertySet", create_guid(), ownerHistory_, "Custom", py::none(), props);
+    py::list storeys;
+    storeys.append(storey);
+    f.create("IfcRelDefinesByProperties", create_guid(), ownerHistory_, py::none(), py::none(), storeys, pset);
+    return storey;
+}
+
+// ---------------------------------------------------------------- output
+
+void Conversion::spatialStructure() {
+    const IfcFile& f = *ifc_;
+    // Storeys by floor number; the sort is stable.
+    for (const Storey& s : stories_)
+        if (!s.number.isInt()) throw py::value_error("floor number " + s.number.str() + " is not an integer");
+    std::stable_sort(stories_.begin(), stories_.end(),
+                     [](const Storey& a, const Storey& b) { return a.number.v < b.number.v; });
+
+    // IFC2X3 requires a composition type on spatial elements; IFC4 leaves it optional.
+    const py::object composition = f.isIfc2x3() ? py::object(py::str("ELEMENT")) : py::object(py::none());
+    py::object building = f.create("IfcBuilding", create_guid(), ownerHistory_, "Building", py::none(), py::none(),
+                                   py::none(), py::none(), py::none(), composition);
+    if (!stories_.empty()) {
+        py::list storeys;
+        for (const Storey& s : stories_) storeys.append(s.entity);
+        f.create("IfcRelAggregates", create_guid(), ownerHistory_, "buildingLinke", py::none(), building, storeys);
+    }
+    py::object site = f.create("IfcSite", create_guid(), ownerHistory_, "Site", py::none(), py::none(), py::none(),
+                               py::none(), py::none(), composition);
+    py::list buildings;
+    buildings.append(building);
+    f.create("IfcRelAggregates", create_guid(), ownerHistory_, "siteLink", py::none(), site, buildings);
+    py::list contexts = f.file().attr("by_type")("IfcGeometricRepresentationContext");
+    py::object project = f.create("IfcProject", create_guid(), ownerHistory_, "Project", py::none(), py::none(),
+                                  py::none(), py::none(), contexts, f.first("IfcUnitAssignment"));
+    py::list sites;
+    sites.append(site);
+    f.create("IfcRelAggregates", create_guid(), ownerHistory_, "projectLink", py::none(), project, sites);
+}
+
+void Conversion::writeIfc() {
+    // Written under a temporary name beside the output and renamed when
+    // complete, so a failed write never leaves a partial file at `output`.
+    py::module_ os = py::module_::import("os");
+    const fs::path out(output_);
+    const std::string part = (out.parent_path() / ("." + out.filename().string() + "." + create_guid() + ".part"))
+                                 .string();
+    try {
+        ifc_->file().attr("write")(part);
+        os.attr("replace")(part, output_);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(part, ec);
+        throw;
+    }
+}
+
+}  // namespace kormand::driver

@@ -1,0 +1,75 @@
+// One conversion of a model database into an IFC file and a JSON floor list.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "readers/rows.hpp"
+#include "siblings/rows.hpp"
+#include "utils/ifc.hpp"
+#include "utils/product.hpp"
+
+namespace kormand::driver {
+
+namespace py = pybind11;
+
+// Runs a whole conversion; see Conversion.
+void Create(const std::string& input, const std::string& output, bool mt);
+
+class Conversion {
+public:
+    Conversion(std::string input, std::string output, bool mt);
+    void run();
+
+private:
+    // Set-up: size rule, database, schema, header, shared entities.
+    void setUp();
+    void openDatabase();
+    void createIfcFile(const std::string& schema);
+    // Reading: material check, exclusions, floors, the floor list, member lists.
+    void readModel();
+    void writeFloorList(const std::vector<BeamRow>& allBeams);
+    // The standard-floor loop and what it schedules.
+    void buildStoreys();
+    ProductList createObjsByStdFlr(const StdFlrRow& stdFlr);
+    void createItemForObj(Product& obj);
+    ProductList cloneObjects(const ProductList& objectlists);
+    ProductPtr createNewObj(const Product& origin);
+    py::object createFloorObj(const ProductList& objectlists, const FloorRow& floor, const StdFlrRow& stdFlr);
+    // Building, site, project, and the written file.
+    void spatialStructure();
+    void writeIfc();
+
+    template <typename Row>
+    std::vector<Row> excludeNoIFC(const py::list& rows, std::size_t keyField) const;
+
+    std::string input_, output_;
+    bool mt_;
+    py::object conn_;
+    std::unique_ptr<IfcFile> ifc_;
+    py::object ownerHistory_, context_;
+    SharedEntities shared_;
+    py::object excludeIds_;
+
+    std::vector<StdFlrRow> stdFlrs_;
+    std::vector<FloorRow> floors_;
+    std::vector<BeamRow> beams_;
+    std::vector<SubBeamRow> subBeams_;
+    std::vector<ColumnRow> columns_;
+    std::vector<WallRow> walls_;
+    std::vector<SlabRow> slabs_;
+    std::vector<CantiSlabRow> cantiSlabs_;
+    std::vector<BraceRow> braces_;
+
+    Num stdFlrID_;
+    struct Storey {
+        py::object entity;
+        Num number;
+    };
+    std::vector<Storey> stories_;
+};
+
+}  // namespace kormand::driver

@@ -1,0 +1,42 @@
+// The sibling readers: the tables of the model database that the driver reads
+// besides beams and walls. Each query returns its rows in a fixed order; the
+// field layout of every row is in siblings/rows.hpp.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <unordered_set>
+#include <vector>
+
+#include "siblings/rows.hpp"
+
+namespace kormand::siblings {
+
+namespace py = pybind11;
+
+// Project: true when the project's material (the row with the smallest ID) is
+// reinforced concrete (MatKind 1), or when the project table is empty.
+bool IsConcrete(py::handle conn);
+
+// Property: the ids of the members marked no-IFC, as Python values (a set).
+py::set getExcludeIds(py::handle conn);
+// Property: the fold properties of one slab, ordered by ID.
+py::list getSlabFoldProps(py::handle conn, py::handle slabID);
+
+// Floor: standard floors and floors, each ordered by number, then ID.
+py::list getStdFlrs(py::handle conn);
+py::list getFloors(py::handle conn);
+
+// SubBeam, Column, Brace: the members of the whole model.
+py::list getSubBeams(py::handle conn);
+py::list getColumns(py::handle conn);
+py::list getBraces(py::handle conn);
+
+// Slab: slabs and cantilever slabs of the whole model; per slab its openings
+// and adjacent beams.
+py::list getSlabs(py::handle conn);
+py::list getCantiSlabs(py::handle conn);
+py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID);
+py::list getAdjacentBeams(py::handle conn, py::handle slabID);
+
+}  // namespace kormand::siblings

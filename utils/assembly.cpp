@@ -1,0 +1,33 @@
+#include "utils/assembly.hpp"
+
+namespace kormand::utils {
+
+py::object CreateAssembly(const IfcFile& f, const std::string& name, const py::list& elements) {
+    IfcSection section;
+    const py::object ownerHistory = f.ownerHistory();
+    py::object assembly = f.create("IfcElementAssembly", create_guid(), ownerHistory, name);
+    f.create("IfcRelAggregates", create_guid(), ownerHistory, "Assembly", py::none(), assembly, elements);
+    return assembly;
+}
+
+ProductPtr CreateAssembly(const IfcFile& f, const std::string& name, const ProductList& parts) {
+    IfcSection section;
+    py::list elements(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) elements[i] = parts[i]->entity;
+    auto assembly = std::make_shared<Product>();
+    assembly->entity = CreateAssembly(f, name, elements);
+    assembly->type = "IfcElementAssembly";
+    assembly->name = name;
+    assembly->parts = parts;
+    return assembly;
+}
+
+void AddMaterial(const IfcFile& f, py::handle element) {
+    IfcSection section;
+    py::object material = f.create("IfcMaterial", "Concrete");
+    py::list related;
+    related.append(element);
+    f.create("IfcRelAssociatesMaterial", create_guid(), f.ownerHistory(), py::none(), py::none(), related, material);
+}
+
+}  // namespace kormand::utils

@@ -1,0 +1,20 @@
+// Assemblies of composite members, and the material relation.
+#pragma once
+
+#include <string>
+
+#include "utils/ifc.hpp"
+#include "utils/product.hpp"
+
+namespace kormand::utils {
+
+// A new IfcElementAssembly named `name` (no placement, no body) that aggregates
+// `parts`, in their order, through a new IfcRelAggregates named "Assembly".
+ProductPtr CreateAssembly(const IfcFile& f, const std::string& name, const ProductList& parts);
+// The same, for entities given by the host.
+py::object CreateAssembly(const IfcFile& f, const std::string& name, const py::list& elements);
+
+// Relates `element` to a new material named "Concrete"; `mat` is not read.
+void AddMaterial(const IfcFile& f, py::handle element);
+
+}  // namespace kormand::utils
