@@ -1,0 +1,195 @@
+"""Whole conversions: header, floor list, storeys, spatial structure, errors, command line."""
+import json
+import os
+import re
+import sqlite3
+
+import ifcopenshell
+import pytest
+
+import Kormand
+from modeldb import ModelDB
+
+
+def model(path, floors=((0, 3000, 1, "一层"),), height=3000, **kw):
+    db = ModelDB(str(path), **kw)
+    db.project()
+    sf = db.std_floor(1, height)
+    for level, h, no, name in floors:
+        db.floor(sf, level, h, no, name)
+    return db, sf
+
+
+def read(path):
+    with open(path, encoding="ascii") as fp:
+        return fp.read()
+
+
+def convert(tmp_path, db, name="out.ifc", **kw):
+    db.close()
+    out = tmp_path / name
+    Kormand.Create(db.path, str(out), **kw)
+    return ifcopenshell.open(str(out)), out
+
+
+def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
+    db, _ = model(tmp_path / "m.db")
+    f, out = convert(tmp_path, db)
+    assert f.schema == "IFC2X3"
+    assert f.header.file_name.name == "out.ifc"
+    assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", f.header.file_name.time_stamp)
+    person, org = f.by_id(1), f.by_id(2)
+    assert person.GivenName == "" and org.Name == ""
+    history = f.by_type("IfcOwnerHistory")[0]
+    assert isinstance(history.CreationDate, int) and history.ChangeAction == "ADDED"
+    assert [u.Name for u in f.by_type("IfcUnitAssignment")[0].Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE",
+                                                                       "DEGREE"]
+    project = f.by_type("IfcProject")[0]
+    assert [c.ContextType for c in project.RepresentationContexts] == ["Model", "Plan"]
+    assert project.UnitsInContext == f.by_id(19)
+
+
+@pytest.mark.parametrize("name", ["it's a \\ test.ifc", "塔楼.ifc", "$timestamp $version.ifc"])
+def test_an_output_name_is_written_literally_into_the_header(tmp_path, name):
+    db, _ = model(tmp_path / "m.db")
+    f, _ = convert(tmp_path, db, name=name)
+    assert f.header.file_name.name == name
+    assert "$" not in f.header.file_name.time_stamp
+
+
+def test_a_tapered_section_makes_the_file_ifc4(tmp_path):
+    db, _ = model(tmp_path / "m.db")
+    db.col_sect(30, "30,500,400,300,200")
+    f, _ = convert(tmp_path, db)
+    assert f.schema == "IFC4"
+
+
+def test_storeys_are_made_per_floor_and_sorted_by_number(tmp_path):
+    floors = [(9000, 3000, 10, ""), (3000, 3000, 2, "二层"), (0, 3000, 1, "")]
+    db, _ = model(tmp_path / "m.db", floors)
+    f, _ = convert(tmp_path, db)
+    link = [r for r in f.by_type("IfcRelAggregates") if r.Name == "buildingLinke"][0]
+    storeys = link.RelatedObjects
+    assert [s.Name for s in storeys] == ["1", "2", "10"]
+    assert [s.Description for s in storeys] == ["Floor_1", "二层", "Floor_10"]
+    s10 = storeys[2]
+    assert s10.Elevation == 9000 and s10.ObjectPlacement.RelativePlacement.Location.Coordinates == (0, 0, 9000)
+    props = {p.Name: p.NominalValue.wrappedValue for p in s10.IsDefinedBy[0].RelatingPropertyDefinition.HasProperties}
+    assert props == {"StdFlrNo": "1", "FloorNo": "10", "Height": 3000.0}
+    site_link = [r for r in f.by_type("IfcRelAggregates") if r.Name == "siteLink"][0]
+    project_link = [r for r in f.by_type("IfcRelAggregates") if r.Name == "projectLink"][0]
+    assert site_link.RelatedObjects[0].Name == "Building" and project_link.RelatedObjects[0].Name == "Site"
+
+
+def test_a_standard_floor_without_a_floor_of_its_height_is_left_out(tmp_path, capsys):
+    db, _ = model(tmp_path / "m.db", [(0, 3300, 1, "")])
+    f, _ = convert(tmp_path, db)
+    assert "标准层1与其对应的实际楼层层高均不一致！" in capsys.readouterr().out
+    assert not f.by_type("IfcBuildingStorey")
+    # An aggregation needs at least one related object: the empty building gets none.
+    assert [r.Name for r in f.by_type("IfcRelAggregates")] == ["siteLink", "projectLink"]
+    assert f.by_type("IfcBuilding") and f.by_type("IfcSite") and f.by_type("IfcProject")
+
+
+def test_a_floor_of_another_height_gets_its_own_storey_with_its_height(tmp_path):
+    db, _ = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3600, 2, "")])
+    f, _ = convert(tmp_path, db)
+    heights = {s.Name: [p.NominalValue.wrappedValue for p in s.IsDefinedBy[0].RelatingPropertyDefinition.HasProperties
+                        if p.Name == "Height"][0] for s in f.by_type("IfcBuildingStorey")}
+    assert heights == {"1": 3000.0, "2": 3600.0}
+
+
+def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
+    db, sf = model(tmp_path / "m.db", [(3000, 3000, 2, "二层"), (0, 3000, 1, ""), (3000, 3000, 3, "")])
+    sect = db.beam_sect(1, "1,300,600")
+    db.beam(sf, db.line(sf, (0, 0), (6000, 0)), sect, hdiff1=200)
+    hidden = db.beam(sf, db.line(sf, (0, 0), (0, 6000)), sect, hdiff1=300)
+    db.beam(sf, db.line(sf, (6000, 0), (6000, 6000, ), hdiff1=50), sect, hdiff1=250)
+    db.no_ifc(hidden)
+    _, out = convert(tmp_path, db)
+    text = read(str(out) + ".json")
+    assert "\\u4e8c\\u5c42" in text and not text.endswith("\n")
+    records = json.loads(text)
+    assert [r["No"] for r in records] == [1, 2, 3]
+    assert list(records[0]) == ["Name", "No", "Elevation", "Height", "StdFlrNo", "Highest"]
+    assert [r["Highest"] for r in records] == [300.0, 300.0, 300.0]
+
+
+def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
+    db, _ = model(tmp_path / "m.db", [])
+    _, out = convert(tmp_path, db)
+    assert read(str(out) + ".json") == "[]"
+
+
+@pytest.mark.parametrize("mt, extra, printed", [(False, 0, False), (False, 1, True), (True, 0, True)])
+def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, mt, extra, printed):
+    db, _ = model(tmp_path / "m.db")
+    db.close()
+    with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
+        fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
+    Kormand.Create(db.path, str(tmp_path / "o.ifc"), mt)
+    assert ("use multithread" in capsys.readouterr().out) == printed
+
+
+def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
+    import config
+    db, _ = model(tmp_path / "m.db")
+    db.close()
+    Kormand.Create(db.path, str(tmp_path / "a.ifc"))
+    first = (config.dict_profile, config.origin)
+    Kormand.Create(db.path, str(tmp_path / "b.ifc"))
+    assert config.dict_profile is not first[0] and config.dict_profile == {}
+    assert config.origin.file is not None and config.origin != first[1]
+
+
+def test_a_missing_database_is_reported_and_never_created(tmp_path):
+    path = tmp_path / "missing.db"
+    with pytest.raises(FileNotFoundError, match="missing.db"):
+        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
+    assert not path.exists() and not (tmp_path / "o.ifc").exists()
+
+
+def test_a_file_that_is_not_a_model_database_is_named_in_the_error(tmp_path):
+    path = tmp_path / "notes.db"
+    path.write_text("just some text, not a database" * 200)
+    with pytest.raises(sqlite3.DatabaseError, match="notes.db"):
+        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
+    assert not (tmp_path / "o.ifc").exists()
+
+
+def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
+    tables = [t for t in __import__("modeldb").SCHEMA if t != "tblColSeg"]
+    db, _ = model(tmp_path / "m.db", tables=tables)
+    db.close()
+    with pytest.raises(sqlite3.OperationalError, match="tblColSeg"):
+        Kormand.Create(db.path, str(tmp_path / "o.ifc"))
+    assert sorted(os.listdir(tmp_path)) == ["m.db", "o.ifc.json"]  # the floor list was written before
+
+
+def test_an_output_folder_that_does_not_exist_is_reported(tmp_path):
+    db, _ = model(tmp_path / "m.db")
+    db.close()
+    with pytest.raises(FileNotFoundError, match="output folder"):
+        Kormand.Create(db.path, str(tmp_path / "nowhere" / "o.ifc"))
+
+
+def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypatch):
+    db, _ = model(tmp_path / "m.db")
+    db.close()
+    monkeypatch.chdir(tmp_path)
+    Kormand.Create("m.db", "plain.ifc")
+    assert sorted(os.listdir(tmp_path)) == ["m.db", "plain.ifc", "plain.ifc.json"]
+
+
+def test_the_command_line_converts_and_times(tmp_path, capsys):
+    db, _ = model(tmp_path / "tower.db")
+    db.close()
+    assert Kormand.main(["kormand", db.path, str(tmp_path / "t.ifc"), "ignored"]) == 0
+    lines = capsys.readouterr().out.splitlines()
+    assert lines[0] == "tower" and re.fullmatch(r"总耗时为：\d+\.\d+(e-\d+)?", lines[1])
+    assert (tmp_path / "t.ifc").exists()
+
+
+def test_the_command_line_without_paths_prints_its_usage(capsys):
+    assert Kormand.main(["kormand", "only-one.db"]) != 0
+    assert capsys.readouterr().out == "usage: kormand input_path output_path\n"
