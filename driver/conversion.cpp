@@ -9,11 +9,9 @@
 #include "driver/pool.hpp"
 #include "siblings/siblings.hpp"
 #include "utils/assembly.hpp"
-#include "utils/sql.hpp"
-
-// TEMP-DECL
-namespace kormand::readers { pybind11::list getBeams(pybind11::handle); pybind11::list getVandrels(pybind11::handle); }
-namespace kormand::sect { bool hasTaperSects(pybind11::handle); }
+#include "readers/beam.hpp"
+#include "readers/vandrel.hpp"
+#include "sect/sect.hpp"
 
 namespace kormand::driver {
 
@@ -181,14 +179,14 @@ void Conversion::createIfcFile(const std::string& schema) {
 // ---------------------------------------------------------------- reading
 
 template <typename Row>
-std::vector<Row> Conversion::excludeNoIFC(const py::list& rows, std::size_t keyField) const {
+std::vector<Row> Conversion::excludeNoIFC(std::vector<Row> rows, std::size_t keyField) const {
     std::vector<Row> kept;
-    kept.reserve(py::len(rows));
-    for (py::handle row : rows) {
-        RowReader r(row, "row");
+    kept.reserve(rows.size());
+    for (Row& row : rows) {
+        RowReader r(row.py.obj, "row");
         const int excluded = PySequence_Contains(excludeIds_.ptr(), r.item(keyField).ptr());
         if (excluded < 0) throw py::error_already_set();
-        if (!excluded) kept.push_back(Row::from_py(row));
+        if (!excluded) kept.push_back(std::move(row));
     }
     return kept;
 }
@@ -196,20 +194,20 @@ std::vector<Row> Conversion::excludeNoIFC(const py::list& rows, std::size_t keyF
 void Conversion::readModel() {
     if (!siblings::IsConcrete(conn_)) py::print("工程设置里材料非钢筋混凝土！");
     excludeIds_ = siblings::getExcludeIds(conn_);
-    stdFlrs_ = to_records<StdFlrRow>(siblings::getStdFlrs(conn_));
-    floors_ = to_records<FloorRow>(siblings::getFloors(conn_));
+    stdFlrs_ = records<StdFlrRow>(siblings::getStdFlrs(conn_));
+    floors_ = records<FloorRow>(siblings::getFloors(conn_));
 
     // The floor list counts every beam, also those marked no-IFC.
-    const py::list beamRows = readers::getBeams(conn_);
-    writeFloorList(to_records<BeamRow>(beamRows));
+    std::vector<BeamRow> allBeams = beam::getBeams(conn_);
+    writeFloorList(allBeams);
 
-    beams_ = excludeNoIFC<BeamRow>(beamRows, 1);
-    subBeams_ = excludeNoIFC<SubBeamRow>(siblings::getSubBeams(conn_), 1);
-    columns_ = excludeNoIFC<ColumnRow>(siblings::getColumns(conn_), 1);
-    walls_ = excludeNoIFC<WallRow>(readers::getVandrels(conn_), 1);
-    slabs_ = excludeNoIFC<SlabRow>(siblings::getSlabs(conn_), 6);
-    cantiSlabs_ = excludeNoIFC<CantiSlabRow>(siblings::getCantiSlabs(conn_), 1);
-    braces_ = excludeNoIFC<BraceRow>(siblings::getBraces(conn_), 1);
+    beams_ = excludeNoIFC(std::move(allBeams), 1);
+    subBeams_ = excludeNoIFC(records<SubBeamRow>(siblings::getSubBeams(conn_)), 1);
+    columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), 1);
+    walls_ = excludeNoIFC(vandrel::getVandrels(conn_), 1);
+    slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), 6);
+    cantiSlabs_ = excludeNoIFC(records<CantiSlabRow>(siblings::getCantiSlabs(conn_)), 1);
+    braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), 1);
 }
 
 void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {

@@ -44,7 +44,7 @@ private:
     void writeIfc();
 
     template <typename Row>
-    std::vector<Row> excludeNoIFC(const py::list& rows, std::size_t keyField) const;
+    std::vector<Row> excludeNoIFC(std::vector<Row> rows, std::size_t keyField) const;
 
     std::string input_, output_;
     bool mt_;

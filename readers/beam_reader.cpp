@@ -1,5 +1,5 @@
 #include "readers/beam.hpp"
-#include "readers/sql.hpp"
+#include "utils/sql.hpp"
 
 namespace kormand::beam {
 

@@ -12,29 +12,9 @@
 
 namespace kormand::boundary {
 
-template <class Row>
-std::vector<Row> records(py::handle rows) {
-    std::vector<Row> out;
-    if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
-    for (py::handle row : py::iter(rows)) out.push_back(Row::from_py(row));
-    return out;
-}
-
-template <class Row>
-std::vector<const Row*> pointers(const std::vector<Row>& rows) {
-    std::vector<const Row*> out;
-    out.reserve(rows.size());
-    for (const Row& r : rows) out.push_back(&r);
-    return out;
-}
-
-// The row objects the records were made from, in a new list.
-template <class Row>
-py::list objects(const std::vector<Row>& rows) {
-    py::list out(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) out[i] = rows[i].py.obj;
-    return out;
-}
+using kormand::objects;
+using kormand::pointers;
+using kormand::records;
 
 // Field `i` of the row object a record was made from (the value itself, as the host passed it).
 template <class Row>

@@ -1,5 +1,5 @@
 #include "readers/grid.hpp"
-#include "readers/sql.hpp"
+#include "utils/sql.hpp"
 
 namespace kormand::grid {
 

@@ -1,4 +1,4 @@
-#include "readers/sql.hpp"
+#include "utils/sql.hpp"
 #include "readers/vandrel.hpp"
 
 namespace kormand::vandrel {

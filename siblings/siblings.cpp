@@ -5,7 +5,7 @@
 namespace kormand::siblings {
 
 bool IsConcrete(py::handle conn) {
-    py::list rows = fetch_all(conn, "SELECT MatKind FROM tblProject ORDER BY ID LIMIT 1");
+    py::list rows = sql::fetchAll(conn, "SELECT MatKind FROM tblProject ORDER BY ID LIMIT 1");
     if (py::len(rows) == 0) return true;
     py::object mat = py::reinterpret_borrow<py::tuple>(rows[0])[0];
     return !mat.is_none() && mat.equal(py::int_(1));
@@ -13,36 +13,36 @@ bool IsConcrete(py::handle conn) {
 
 py::set getExcludeIds(py::handle conn) {
     py::set ids;
-    for (py::handle row : fetch_all(conn, "SELECT ID FROM tblNoIFC")) ids.add(py::reinterpret_borrow<py::tuple>(row)[0]);
+    for (py::handle row : sql::fetchAll(conn, "SELECT ID FROM tblNoIFC")) ids.add(py::reinterpret_borrow<py::tuple>(row)[0]);
     return ids;
 }
 
 py::list getSlabFoldProps(py::handle conn, py::handle slabID) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT ID, Name, Value FROM tblSlabProp WHERE SlabID = ? "
                      "AND Name IN ('FoldedSlab_nPt', 'FoldedSlab_PosWid') ORDER BY ID",
                      py::make_tuple(slabID));
 }
 
 py::list getStdFlrs(py::handle conn) {
-    return fetch_all(conn, "SELECT ID, Height, Para, No FROM tblStdFlr ORDER BY No, ID");
+    return sql::fetchAll(conn, "SELECT ID, Height, Para, No FROM tblStdFlr ORDER BY No, ID");
 }
 
 py::list getFloors(py::handle conn) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT f.StdFlrID, f.LevelB, f.Height, f.ID, f.No, f.Name, NULL, s.No "
                      "FROM tblFloor f LEFT JOIN tblStdFlr s ON s.ID = f.StdFlrID ORDER BY f.No, f.ID");
 }
 
 py::list getSubBeams(py::handle conn) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT b.StdFlrID, b.ID, b.X1, b.Y1, b.HDiff1, b.X2, b.Y2, b.HDiff2, NULL, NULL, "
                      "s.ShapeVal, s.Mat, s.Kind "
                      "FROM tblSubBeam b LEFT JOIN tblBeamSect s ON s.ID = b.SectID ORDER BY b.StdFlrID, b.ID");
 }
 
 py::list getColumns(py::handle conn) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT c.StdFlrID, c.ID, c.EccX, c.EccY, c.JtID, j.X, j.Y, s.ShapeVal, c.Rotation, c.HDiffB, "
                      "s.Kind, s.Mat, c.HDiff "
                      "FROM tblColSeg c LEFT JOIN tblJoint j ON j.ID = c.JtID "
@@ -50,7 +50,7 @@ py::list getColumns(py::handle conn) {
 }
 
 py::list getBraces(py::handle conn) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT b.StdFlrID, b.ID, b.Jt1ID, b.Jt2ID, b.EccX1, b.EccY1, b.EccX2, b.EccY2, b.H1, b.H2, "
                      "b.Rotation, j1.X, j1.Y, j2.X, j2.Y, s.ShapeVal, s.Mat, s.Kind, b.HDiff1, b.HDiff2 "
                      "FROM tblBraceSeg b LEFT JOIN tblJoint j1 ON j1.ID = b.Jt1ID "
@@ -59,13 +59,13 @@ py::list getBraces(py::handle conn) {
 }
 
 py::list getSlabs(py::handle conn) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT StdFlrID, Xs, Ys, Zs, Thick, NULL, ID, GridIDs FROM tblSlab ORDER BY StdFlrID, ID");
 }
 
 py::list getCantiSlabs(py::handle conn) {
     // The supporting edge and its arc come from the grid line, as for beams.
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT c.StdFlrID, c.ID, c.\"Drop\", c.Offset, c.Side, c.Length, c.Width, c.Thick, "
                      "j1.X, j1.Y, j2.X, j2.Y, c.GridID, a.Jt1ID, jc.X, jc.Y, c.HDiff, NULL "
                      "FROM tblCantiSlab c LEFT JOIN tblGrid g ON g.ID = c.GridID "
@@ -75,14 +75,14 @@ py::list getCantiSlabs(py::handle conn) {
 }
 
 py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT ID, SlabID, EccX, EccY, Rotation, Kind, ShapeVal, NULL, X0, Y0 FROM tblSlabHole "
                      "WHERE StdFlrID = ? AND SlabID = ? ORDER BY ID",
                      py::make_tuple(stdFlrID, slabID));
 }
 
 py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
-    return fetch_all(conn,
+    return sql::fetchAll(conn,
                      "SELECT a.SlabID, a.BeamID, b.GridID, b.HDiff1 FROM tblAdjBeam a "
                      "LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID WHERE a.SlabID = ? ORDER BY a.rowid",
                      py::make_tuple(slabID));

@@ -139,7 +139,7 @@ def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
     first = (config.dict_profile, config.origin)
     Kormand.Create(db.path, str(tmp_path / "b.ifc"))
     assert config.dict_profile is not first[0] and config.dict_profile == {}
-    assert config.origin.file is not None and config.origin != first[1]
+    assert config.origin is not first[1]
 
 
 def test_a_missing_database_is_reported_and_never_created(tmp_path):

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/pytext.hpp"
 
@@ -58,6 +59,31 @@ private:
     const char* name_;
     std::size_t size_;
 };
+
+// Rows as the host or a cursor gives them (any iterable of tuples) become records.
+template <class Row>
+std::vector<Row> records(py::handle rows) {
+    std::vector<Row> out;
+    if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
+    for (py::handle row : py::iter(rows)) out.push_back(Row::from_py(row));
+    return out;
+}
+
+template <class Row>
+std::vector<const Row*> pointers(const std::vector<Row>& rows) {
+    std::vector<const Row*> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows) out.push_back(&r);
+    return out;
+}
+
+// The row objects the records were made from, in a new list.
+template <class Row>
+py::list objects(const std::vector<Row>& rows) {
+    py::list out(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) out[i] = rows[i].py.obj;
+    return out;
+}
 
 // Equality of two numbers as the host compares them (an integer 3000 equals the real 3000.0;
 // none equals only none).

@@ -1,11 +1,17 @@
 #include "utils/sql.hpp"
 
-namespace kormand {
+namespace kormand::sql {
 
-py::list fetch_all(py::handle conn, const char* sql, const py::tuple& params) {
+py::list fetchAll(py::handle conn, const char* statement, const py::tuple& params) {
     py::object cursor = conn.attr("cursor")();
-    cursor.attr("execute")(sql, params);
+    cursor.attr("execute")(statement, params);
     return cursor.attr("fetchall")();
 }
 
-}  // namespace kormand
+py::object fetchOne(py::handle conn, const char* statement, const py::tuple& params) {
+    py::object cursor = conn.attr("cursor")();
+    cursor.attr("execute")(statement, params);
+    return cursor.attr("fetchone")();
+}
+
+}  // namespace kormand::sql
