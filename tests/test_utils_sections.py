@@ -1,10 +1,20 @@
-"""Section rules: tapered kinds, section depths, and the tilt of a tapered beam's extrusion vector."""
+"""Module Utils at load, and the section rules: tapered kinds, section depths, and the tilt of a tapered
+beam's extrusion vector."""
 import math
 
 import pytest
 
+import App
+import config
+import Sect
 import Utils
 from App import Vector
+
+
+def test_utils_binds_the_operations_its_builders_rest_on():
+    assert Utils.makeProfiles is Sect.makeProfiles
+    assert Utils.Vector is App.Vector and Utils.DraftVecUtils is App.DraftVecUtils
+    assert Utils.config is config
 
 
 @pytest.mark.parametrize("kind, tapered", [

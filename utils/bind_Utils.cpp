@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "siblings/rows.hpp"
 #include "utils/assembly.hpp"
+#include "utils/column.hpp"
 #include "utils/ifc.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
@@ -13,6 +15,7 @@
 namespace py = pybind11;
 using app::Vector;
 using kormand::IfcFile;
+using kormand::ProductList;
 
 namespace {
 
@@ -116,6 +119,22 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
+// ---------------------------------------------------------------------------
+// Member builders: rows become records; the C++ builder runs without the
+// interpreter lock until it creates entities, as on the driver's workers.
+
+py::list CreateColumn(py::object ifcfile, py::handle column, py::handle stdFlr) {
+    const IfcFile f(std::move(ifcfile));
+    const kormand::ColumnRow row = kormand::ColumnRow::from_py(column);
+    const kormand::StdFlrRow floor = kormand::StdFlrRow::from_py(stdFlr);
+    ProductList products;
+    {
+        py::gil_scoped_release release;
+        products = kormand::utils::CreateColumn(f, row, floor);
+    }
+    return kormand::entities(products);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(Utils, m) {
@@ -125,6 +144,7 @@ PYBIND11_MODULE(Utils, m) {
     py::module_ App = py::module_::import("App");
     m.attr("App") = App;
     m.attr("ifcopenshell") = py::module_::import("ifcopenshell");
+    m.attr("makeProfiles") = py::module_::import("Sect").attr("makeProfiles");
     m.attr("DraftVecUtils") = App.attr("DraftVecUtils");
     m.attr("Vector") = App.attr("Vector");
     m.attr("config") = py::module_::import("config");
@@ -172,4 +192,8 @@ PYBIND11_MODULE(Utils, m) {
         py::arg("v"), py::arg("kind"), py::arg("paras"),
         "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
     m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+
+    // --- Member builders ---------------------------------------------------------
+    m.def("CreateColumn", &CreateColumn, py::arg("ifcfile"), py::arg("column"), py::arg("stdFlr"),
+          "The elements of one column row: one column, or the assembly of a two-material column; empty when skipped.");
 }
