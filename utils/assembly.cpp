@@ -2,7 +2,7 @@
 
 namespace kormand::utils {
 
-py::object CreateAssembly(const IfcFile& f, const std::string& name, const py::list& elements) {
+py::object CreateAssembly(const IfcFile& f, const std::string& name, py::handle elements) {
     IfcSection section;
     const py::object ownerHistory = f.ownerHistory();
     py::object assembly = f.create("IfcElementAssembly", create_guid(), ownerHistory, name);
@@ -24,10 +24,12 @@ ProductPtr CreateAssembly(const IfcFile& f, const std::string& name, const Produ
 
 void AddMaterial(const IfcFile& f, py::handle element) {
     IfcSection section;
+    // Looked up first: a file without an owner history gets no stray material.
+    const py::object ownerHistory = f.ownerHistory();
     py::object material = f.create("IfcMaterial", "Concrete");
-    py::list related;
-    related.append(element);
-    f.create("IfcRelAssociatesMaterial", create_guid(), f.ownerHistory(), py::none(), py::none(), related, material);
+    py::list related(1);
+    related[0] = element;
+    f.create("IfcRelAssociatesMaterial", create_guid(), ownerHistory, py::none(), py::none(), related, material);
 }
 
 }  // namespace kormand::utils

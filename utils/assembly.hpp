@@ -11,10 +11,11 @@ namespace kormand::utils {
 // A new IfcElementAssembly named `name` (no placement, no body) that aggregates
 // `parts`, in their order, through a new IfcRelAggregates named "Assembly".
 ProductPtr CreateAssembly(const IfcFile& f, const std::string& name, const ProductList& parts);
-// The same, for entities given by the host.
-py::object CreateAssembly(const IfcFile& f, const std::string& name, const py::list& elements);
+// The same, for elements given by the host (written as given); returns the assembly.
+py::object CreateAssembly(const IfcFile& f, const std::string& name, py::handle elements);
 
-// Relates `element` to a new material named "Concrete"; `mat` is not read.
+// Relates `element` to a new material named "Concrete" (whatever the member's
+// material code) through a new IfcRelAssociatesMaterial.
 void AddMaterial(const IfcFile& f, py::handle element);
 
 }  // namespace kormand::utils

@@ -1,5 +1,7 @@
 #include "utils/ifc.hpp"
 
+#include <pybind11/gil_safe_call_once.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -60,9 +62,14 @@ Uuid1Source& uuid_source() {
 
 std::string create_guid() {
     const std::string hex = uuid_source().next();
-    static py::object compress;  // ifcopenshell.guid.compress, looked up once
-    if (!compress) compress = py::module_::import("ifcopenshell.guid").attr("compress");
-    return compress(hex).cast<std::string>();
+    // ifcopenshell.guid.compress, looked up once and kept for the life of the
+    // process (never released after the interpreter has gone).
+    PYBIND11_CONSTINIT static py::gil_safe_call_once_and_store<py::object> compress;
+    const py::object& fn = compress
+                               .call_once_and_store_result(
+                                   [] { return py::module_::import("ifcopenshell.guid").attr("compress"); })
+                               .get_stored();
+    return fn(hex).cast<std::string>();
 }
 
 IfcSection::IfcSection() {

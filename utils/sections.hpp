@@ -1,0 +1,38 @@
+// Rules about sections that the linear member builders share: which kinds are
+// tapered, how deep a section is, and how a tapered beam's extrusion vector is
+// tilted so that both its end sections stay flush with the beam's top.
+//
+// Pure functions of their arguments: they need no interpreter lock and create
+// nothing. A needed parameter item that is missing or not a number is an error
+// that names the item.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/vector.hpp"
+
+namespace kormand::utils {
+
+using app::Vector;
+
+// A section's parameter text split at every comma; item 0 holds the kind code.
+using Paras = std::vector<std::string>;
+Paras splitParas(const std::string& shapeValue);
+
+// Item `i` of a parameter list read as a number, as the host's float() reads a
+// text (blanks around it, underscores between digits, inf and nan allowed).
+double paraValue(const Paras& paras, std::size_t i);
+
+// True for the tapered kinds 21, 22, 23, 30, 50 and 51 (compared by value, so 21.0 is tapered).
+bool IsTaper(double kind);
+
+// The depth of a section in millimetres, from its kind and parameter list.
+double getHeightOfSect(double kind, const Paras& paras);
+
+// The extrusion vector `v` of a tapered beam of kind 21, 22 or 23 with its end
+// raised by half the amount by which the start section is deeper than the end
+// section; any other kind gives `v` unchanged.
+Vector reviseDirection(const Vector& v, double kind, const Paras& paras);
+
+}  // namespace kormand::utils
