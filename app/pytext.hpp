@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -13,6 +14,12 @@ namespace app {
 std::string py_float_repr(double v);
 // "{:0.0f}".format(v): rounded half to even on the exact binary value, "-0" kept.
 std::string py_format_0f(double v);
+
+// float() of a text, as the host reads it: blanks around the number, underscores
+// between digits, "inf" and "nan" accepted. False when the text is not a number.
+bool py_parse_float(const std::string& text, double& out);
+// text.split(sep): every piece, empty ones included.
+std::vector<std::string> py_split(const std::string& text, char sep);
 
 // A number as a database row holds it: an integer, a real, or none (NULL).
 // `v` is the value (NaN for none); `kind` keeps how the host would write it.

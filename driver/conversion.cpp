@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <type_traits>
 #include <unordered_map>
 
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
 #include "siblings/siblings.hpp"
 #include "utils/assembly.hpp"
+#include "utils/column.hpp"
 #include "readers/beam.hpp"
 #include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
@@ -25,30 +27,6 @@ constexpr const char* kVersion = "0.1.0";
 [[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path) {
     PyErr_SetObject(type, py::make_tuple(ENOENT, message, path).ptr());
     throw py::error_already_set();
-}
-
-// float() of a text, as the host reads a decimal number.
-double py_float(const std::string& text, const std::string& what) {
-    py::str s(text);
-    PyObject* f = PyFloat_FromString(s.ptr());
-    if (!f) {
-        PyErr_Clear();
-        throw py::value_error(what + ": '" + text + "' is not a number");
-    }
-    const double d = PyFloat_AS_DOUBLE(f);
-    Py_DECREF(f);
-    return d;
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> items;
-    std::size_t start = 0, pos;
-    while ((pos = text.find(sep, start)) != std::string::npos) {
-        items.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-    items.push_back(text.substr(start));
-    return items;
 }
 
 // The Python value of a number as a row holds it.
@@ -311,13 +289,32 @@ void Conversion::buildStoreys() {
 }
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
-    const std::vector<std::string> para = split(stdFlr.Para.value_or(""), ',');
-    if (!stdFlr.Para || para.size() < 2)
-        throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text has no slab thickness");
-    const double flrTk = py_float(para[1], "standard floor " + stdFlr.ID.str() + " slab thickness");
+    // Item 1 of the standard floor's parameter text: its default slab thickness.
+    const std::vector<std::string> para = app::py_split(stdFlr.Para.value_or(""), ',');
+    double flrTk = 0.0;
+    if (!stdFlr.Para || para.size() < 2 || !app::py_parse_float(para[1], flrTk))
+        throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
+                              stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
     (void)flrTk;
 
+    const auto fColumns = of_floor(columns_, stdFlrID_);
+
     ProductList objectlists;
+    // Runs one member kind's builder over its rows, on a pool when `mt` is on;
+    // either way the results join the list in row order.
+    auto build = [&](const auto& rows, auto&& builder) {
+        using Row = std::remove_cvref_t<decltype(*rows.front())>;
+        if (mt_) {
+            for (ProductList& result : parallel_map<ProductList, Row>(rows, builder))
+                objectlists.insert(objectlists.end(), result.begin(), result.end());
+        } else {
+            for (const Row* row : rows) {
+                ProductList result = builder(*row);
+                objectlists.insert(objectlists.end(), result.begin(), result.end());
+            }
+        }
+    };
+    build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
     return objectlists;
 }
 

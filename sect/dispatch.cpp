@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pytext.hpp"
 #include "sect/sect.hpp"
 
 namespace sect {
@@ -177,39 +178,20 @@ const KindRow* findKind(double kind) {
     return nullptr;
 }
 
-std::vector<std::string> splitItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto comma = text.find(',', start);
-        if (comma == std::string::npos) {
-            items.push_back(text.substr(start));
-            return items;
-        }
-        items.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 std::string quoted(const std::string& text) { return py::repr(py::str(text)).cast<std::string>(); }
 
 // Items 1 to row.items of the text as the host's float() reads them (white
 // space around a number is accepted); each must be finite.
 void readItems(const KindRow& row, const std::string& shapeValue, double* p) {
-    const std::vector<std::string> items = splitItems(shapeValue);
+    const std::vector<std::string> items = app::py_split(shapeValue, ',');
     for (int i = 1; i <= row.items; ++i) {
         if (static_cast<std::size_t>(i) >= items.size())
             throw py::index_error("section text " + quoted(shapeValue) + " has no item " + std::to_string(i) +
                                   ": kind " + std::to_string(row.code) + " reads items 1 to " +
                                   std::to_string(row.items));
-        PyObject* number = PyFloat_FromString(py::str(items[i]).ptr());
-        if (!number) {
-            PyErr_Clear();
+        if (!app::py_parse_float(items[i], p[i]))
             throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
                                   " is not a number: " + quoted(items[i]));
-        }
-        p[i] = PyFloat_AS_DOUBLE(number);
-        Py_DECREF(number);
         // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
         // takes them: refused here, before any entity is made.
         if (!std::isfinite(p[i]))

@@ -2,70 +2,16 @@
 
 #include <pybind11/pybind11.h>
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <numbers>
+
+#include "app/pytext.hpp"
 
 namespace kormand::utils {
 
 namespace py = pybind11;
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= '\x1f'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return true;
-}
-
-// float() of a text; false when the text is not a number.
-bool parseFloat(const std::string& text, double& out) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    // Underscores are allowed only between two digits, and are then dropped.
-    std::string s;
-    for (std::size_t i = b; i < e; ++i) {
-        if (text[i] == '_') {
-            if (i == b || i + 1 == e || !isDigit(text[i - 1]) || !isDigit(text[i + 1])) return false;
-            continue;
-        }
-        s += text[i];
-    }
-    double sign = 1.0;
-    std::string_view body(s);
-    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-        if (body[0] == '-') sign = -1.0;
-        body.remove_prefix(1);
-    }
-    if (equalsNoCase(body, "inf") || equalsNoCase(body, "infinity")) {
-        out = sign * std::numeric_limits<double>::infinity();
-        return true;
-    }
-    if (equalsNoCase(body, "nan")) {
-        out = std::numeric_limits<double>::quiet_NaN();
-        return true;
-    }
-    if (body.empty() || !(isDigit(body[0]) || body[0] == '.')) return false;
-    double v = 0.0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-    if (end != body.data() + body.size()) return false;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: infinity or zero, as the host reads it.
-        v = std::strtod(std::string(body).c_str(), nullptr);
-    } else if (ec != std::errc()) {
-        return false;
-    }
-    out = sign * v;
-    return true;
-}
 
 std::string joined(const Paras& paras) {
     std::string s;
@@ -75,22 +21,13 @@ std::string joined(const Paras& paras) {
 
 }  // namespace
 
-Paras splitParas(const std::string& shapeValue) {
-    Paras paras;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = shapeValue.find(',', start);
-        paras.push_back(shapeValue.substr(start, comma - start));
-        if (comma == std::string::npos) return paras;
-        start = comma + 1;
-    }
-}
+Paras splitParas(const std::string& shapeValue) { return app::py_split(shapeValue, ','); }
 
 double paraValue(const Paras& paras, std::size_t i) {
     if (i >= paras.size())
         throw py::index_error("section text '" + joined(paras) + "' has no item " + std::to_string(i));
     double v = 0.0;
-    if (!parseFloat(paras[i], v))
+    if (!app::py_parse_float(paras[i], v))
         throw py::value_error("item " + std::to_string(i) + " of section text '" + joined(paras) +
                               "' is not a number: '" + paras[i] + "'");
     return v;

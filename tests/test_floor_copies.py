@@ -1,0 +1,166 @@
+"""Standard floors built once and copied to every floor of their height; columns as the members."""
+import ifcopenshell
+import ifcopenshell.geom
+import ifcopenshell.util.shape
+import numpy as np
+import pytest
+
+import Kormand
+from modeldb import ModelDB
+
+SETTINGS = ifcopenshell.geom.settings()
+SETTINGS.set("use-world-coords", True)
+
+
+def world_box(element):
+    shape = ifcopenshell.geom.create_shape(SETTINGS, element)
+    v = np.array(shape.geometry.verts).reshape(-1, 3) * 1000.0
+    return tuple(np.round(v.min(axis=0), 3)), tuple(np.round(v.max(axis=0), 3))
+
+
+@pytest.fixture
+def tower(tmp_path):
+    """Three floors of the standard floor's height (given out of order), one taller
+    floor, and a second standard floor; a plain column, a two-material column,
+    a column marked no-IFC."""
+    db = ModelDB(str(tmp_path / "tower.db"))
+    sf = db.std_floor(1, 3000)
+    other = db.std_floor(2, 4000)
+    for level, height, no in [(6000, 3000, 3), (0, 3000, 1), (3000, 3000, 2), (9000, 3300, 4)]:
+        db.floor(sf, level, height, no)
+    db.floor(other, 12300, 4000, 5)
+    square, tube = db.col_sect(1, "1,500,400"), db.col_sect(12, "12,600,560")
+    db.column(sf, db.joint(0, 0), square, id=1)
+    db.column(sf, db.joint(6000, 0), tube, id=2)
+    hidden = db.column(sf, db.joint(0, 6000), square, id=3)
+    db.no_ifc(hidden)
+    db.column(other, db.joint(0, 0), square, id=4)
+    db.close()
+    return db.path
+
+
+def convert(path, out, mt=False):
+    Kormand.Create(path, str(out), mt)
+    return ifcopenshell.open(str(out))
+
+
+def storeys(f):
+    return {s.Name: s for s in f.by_type("IfcBuildingStorey")}
+
+
+def contained(storey):
+    return [e for rel in storey.ContainsElements for e in rel.RelatedElements]
+
+
+def test_the_lowest_floor_holds_the_elements_and_further_floors_share_their_bodies(tower, tmp_path):
+    f = convert(tower, tmp_path / "t.ifc")
+    by_name = storeys(f)
+    first, second, third = (contained(by_name[n]) for n in ("1", "2", "3"))
+    assert [e.Name for e in first] == ["Columm_1", "Column_2"]
+    assert [e.Name for e in second] == [e.Name for e in third] == ["Columm_1_cloned", "Column_2_cloned"]
+
+    column, copy2, copy3 = first[0], second[0], third[0]
+    body = column.Representation.Representations
+    assert len(body) == 1 and body[0].RepresentationType == "MappedRepresentation"
+    item = body[0].Items[0]
+    for copy in (copy2, copy3):
+        assert copy.is_a("IfcColumn") and copy.Description is None
+        rep = copy.Representation.Representations[0]
+        assert rep != body[0] and rep.RepresentationIdentifier == "Body" and rep.Items[0] == item
+        # one placement each, under its own storey, sharing the element's axes
+        assert copy.ObjectPlacement != column.ObjectPlacement
+        assert copy.ObjectPlacement.RelativePlacement == column.ObjectPlacement.RelativePlacement
+    assert copy2.ObjectPlacement.PlacementRelTo == by_name["2"].ObjectPlacement
+    # the element's own swept body survives only behind the map
+    source = item.MappingSource.MappedRepresentation
+    assert source.RepresentationType == "SweptSolid" and source.Items[0].is_a("IfcExtrudedAreaSolid")
+    # one map per element of the standard floor: the plain column and the two parts
+    assert len(f.by_type("IfcRepresentationMap")) == 3
+
+
+def test_a_two_material_column_is_copied_as_a_new_assembly_of_copied_parts(tower, tmp_path):
+    f = convert(tower, tmp_path / "t.ifc")
+    by_name = storeys(f)
+    assembly, copy = contained(by_name["1"])[1], contained(by_name["2"])[1]
+    assert assembly.is_a("IfcElementAssembly") and assembly.Representation is None
+    parts = assembly.IsDecomposedBy[0].RelatedObjects
+    copied = copy.IsDecomposedBy[0]
+    assert copied.Name == "Assembly" and copy.Name == "Column_2_cloned"
+    assert [p.Name for p in parts] == ["Column_2_1", "Columm_2_2"]
+    assert [p.Name for p in copied.RelatedObjects] == ["Column_2_1_cloned", "Columm_2_2_cloned"]
+    for part, part_copy in zip(parts, copied.RelatedObjects):
+        assert part.Representation.Representations[0].RepresentationType == "MappedRepresentation"
+        assert part_copy.Representation.Representations[0].Items[0] == part.Representation.Representations[0].Items[0]
+        assert part_copy.ObjectPlacement.PlacementRelTo == by_name["2"].ObjectPlacement
+
+
+def test_every_floor_shows_its_columns_at_its_elevation(tower, tmp_path):
+    f = convert(tower, tmp_path / "t.ifc")
+    by_name = storeys(f)
+    for name, base, height in [("1", 0, 3000), ("2", 3000, 3000), ("3", 6000, 3000), ("4", 9000, 3300),
+                               ("5", 12300, 4000)]:
+        column = contained(by_name[name])[0]
+        assert world_box(column) == ((-250, -200, base), (250, 200, base + height))
+        assert ifcopenshell.util.shape.get_volume(
+            ifcopenshell.geom.create_shape(SETTINGS, column).geometry) == pytest.approx(0.5 * 0.4 * height / 1000)
+    tube = contained(by_name["3"])[1].IsDecomposedBy[0].RelatedObjects
+    for part, radius in zip(tube, (300, 280)):  # the tube, then its core; circles within a millimetre
+        expected = [6000 - radius, -radius, 6000, 6000 + radius, radius, 9000]
+        assert np.ravel(world_box(part)) == pytest.approx(expected, abs=1.0)
+
+
+def test_a_floor_of_another_height_gets_its_members_built_anew(tower, tmp_path):
+    f = convert(tower, tmp_path / "t.ifc")
+    rebuilt = contained(storeys(f)["4"])
+    assert [e.Name for e in rebuilt] == ["Columm_1", "Column_2"]
+    rep = rebuilt[0].Representation.Representations[0]
+    assert rep.RepresentationType == "SweptSolid" and rep.Items[0].Depth == 3300
+    assert all(not e.Name.startswith("Columm_3") for e in f.by_type("IfcColumn"))  # marked no-IFC
+
+
+def test_one_floor_of_its_height_gets_no_mapped_bodies(tmp_path):
+    db = ModelDB(str(tmp_path / "one.db"))
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    db.column(sf, db.joint(0, 0), db.col_sect(1, "1,500,500"))
+    db.close()
+    f = convert(db.path, tmp_path / "one.ifc")
+    assert not f.by_type("IfcRepresentationMap") and not f.by_type("IfcMappedItem")
+    assert f.by_type("IfcColumn")[0].Representation.Representations[0].RepresentationType == "SweptSolid"
+
+
+def summary(f):
+    """What a user sees, independent of GlobalIds and entity numbers."""
+    out = {}
+    for name, storey in storeys(f).items():
+        items = []
+        for e in contained(storey):
+            parts = e.IsDecomposedBy[0].RelatedObjects if e.is_a("IfcElementAssembly") else [e]
+            items.append((e.is_a(), e.Name, [(p.Name, world_box(p)) for p in parts]))
+        out[name] = items
+    counts = {}
+    for e in f:
+        counts[e.is_a()] = counts.get(e.is_a(), 0) + 1
+    return out, counts
+
+
+def test_the_thread_pool_gives_the_same_model(tower, tmp_path, capsys):
+    alone = summary(convert(tower, tmp_path / "st.ifc", mt=False))
+    pooled = summary(convert(tower, tmp_path / "mt.ifc", mt=True))
+    assert "use multithread" in capsys.readouterr().out
+    assert pooled == alone
+
+
+def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
+    db = ModelDB(str(tmp_path / "grid.db"))
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    db.floor(sf, 3000, 3000, 2)
+    sect = db.col_sect(12, "12,600,560")
+    for i in range(20):
+        for j in range(20):
+            db.column(sf, db.joint(i * 1000, j * 1000), sect)
+    db.close()
+    f = convert(db.path, tmp_path / "grid.ifc", mt=True)
+    ids = [e.GlobalId for e in f.by_type("IfcRoot")]
+    assert len(f.by_type("IfcColumn")) == 4 * 400 and len(ids) == len(set(ids))
