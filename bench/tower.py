@@ -49,7 +49,8 @@ def run_conversion(db, out, mt):
 
 
 def run_floor(source, out):
-    """Creates every entity of `source` again, in id order, through create_entity, and writes it."""
+    """Creates every entity of `source` again through create_entity (each after the
+    entities it refers to), and writes it."""
     import ifcopenshell
     src = ifcopenshell.open(source)
     entities = sorted(src, key=lambda e: e.id())
@@ -59,13 +60,18 @@ def run_floor(source, out):
 
     def value(v):
         if isinstance(v, ifcopenshell.entity_instance):
-            return made[v.id()] if v.id() else f.create_entity(v.is_a(), v.wrappedValue)
+            return make(v) if v.id() else f.create_entity(v.is_a(), v.wrappedValue)
         if isinstance(v, tuple):
             return tuple(value(x) for x in v)
         return v
 
+    def make(e):
+        if e.id() not in made:
+            made[e.id()] = f.create_entity(e.is_a(), *[value(a) for a in e])
+        return made[e.id()]
+
     for e in entities:
-        made[e.id()] = f.create_entity(e.is_a(), *[value(a) for a in e])
+        make(e)
     f.write(out)
     return time.perf_counter() - t
 
