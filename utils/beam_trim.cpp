@@ -5,6 +5,7 @@
 #include <string>
 
 #include "utils/eccentric.hpp"
+#include "readers/joints.hpp"
 #include "utils/row_values.hpp"
 
 namespace kormand::utils {
@@ -63,7 +64,7 @@ std::vector<JointPlane> BeamTrim::planesOnAxis(double axisLength) const {
     return planes;
 }
 
-BeamTrim adjustBeam(const BeamRow& beam, std::span<const JointLink> links) {
+BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) {
     const MemberLine line = memberLine(beam);
     BeamTrim t;
     t.x1 = line.p1.x, t.y1 = line.p1.y, t.x2 = line.p2.x, t.y2 = line.p2.y;
@@ -71,7 +72,7 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const JointLink> links) {
     const double w0 = widthOf(beam);
 
     std::optional<double> theta1, theta2;
-    for (const JointLink& link : links) {
+    for (const beam::BeamLink& link : links) {
         const BeamRow& b = *link.partner;
         const bool end1 = same_value(link.joint, beam.Jt1ID);
         if (!end1 && !same_value(link.joint, beam.Jt2ID))
@@ -118,8 +119,9 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
         joints.push_back(to_num(link[0]));
         partners.push_back(BeamRow::from_py(link[1]));
     }
-    std::vector<JointLink> links;
-    for (std::size_t i = 0; i < partners.size(); ++i) links.push_back({joints[i], &partners[i]});
+    std::vector<beam::BeamLink> links;
+    for (std::size_t i = 0; i < partners.size(); ++i)
+        links.push_back({same_value(joints[i], row.Jt1ID) ? 1 : 2, joints[i], &partners[i]});
 
     const BeamTrim t = utils::adjustBeam(row, links);
 

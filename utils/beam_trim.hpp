@@ -11,19 +11,13 @@
 #include <pybind11/pybind11.h>
 
 #include "app/vector.hpp"
+#include "readers/beam.hpp"
 #include "readers/rows.hpp"
 
 namespace kormand::utils {
 
 namespace py = pybind11;
 using app::Vector;
-
-// One end of a beam joined to a partner beam: the joint id (the beam's Jt1ID or
-// Jt2ID) and the partner's row.
-struct JointLink {
-    Num joint;
-    const BeamRow* partner;
-};
 
 // The cut of one skew end: where the beam's axis meets the partner's far face,
 // as a plan distance from the trimmed end 1, and the clip plane's normal in the
@@ -52,12 +46,13 @@ struct BeamTrim {
     std::vector<JointPlane> planesOnAxis(double axisLength) const;
 };
 
-// The trimmed ends and skew cuts of `beam` against its joint partners, links
-// applied in order (a later link for the same end replaces an earlier one).
+// The trimmed ends and skew cuts of `beam` against its joint partners (the
+// links of Beam's getConnectBeams; the end a link concerns is the one whose
+// joint id it carries), links applied in order (a later link for the same end replaces an earlier one).
 // Widths are item 1 of each section text; eccentric joints are corrected by
 // reviseEcc. A link whose joint is neither of the beam's end joints, or whose
 // partner runs along the beam's own line, is a ValueError naming both beams.
-BeamTrim adjustBeam(const BeamRow& beam, std::span<const JointLink> links);
+BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
 namespace host {
 // adjustBeam as the host calls it: `connectBeams` is a list of (joint id,

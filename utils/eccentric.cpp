@@ -1,6 +1,7 @@
 #include "utils/eccentric.hpp"
 
 #include "app/pytext.hpp"
+#include "readers/joints.hpp"
 #include "utils/row_values.hpp"
 
 namespace kormand::utils {

@@ -1,15 +1,6 @@
 #include "utils/row_values.hpp"
 
-#include <cmath>
-
 namespace kormand::utils {
-
-double numberOf(const Num& value, const char* member, const Num& id, const char* field) {
-    if (value.isNull() || std::isnan(value.v))
-        throw py::type_error(std::string(member) + id.str() + ": " + field +
-                             (value.isNull() ? " is None" : " is not a number"));
-    return value.v;
-}
 
 std::vector<std::string> sectionItems(const std::string& shapeValue) {
     std::vector<std::string> items;

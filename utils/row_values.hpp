@@ -1,7 +1,5 @@
-// Values of a member row as the member builders compute with them: numeric
-// fields that must hold numbers, and the items of a section's parameter text.
-// None of these needs the interpreter lock except sectionNumber, which takes it
-// for the host's own reading of a number.
+// The items of a section's parameter text as the member builders read them.
+// (Numeric fields of a row are read with numberOf, readers/joints.hpp.)
 #pragma once
 
 #include <string>
@@ -10,10 +8,6 @@
 #include "utils/pyrow.hpp"
 
 namespace kormand::utils {
-
-// The value of a numeric field; None there (or a text) is a TypeError naming
-// the member ("Beam_" + id) and the field.
-double numberOf(const Num& value, const char* member, const Num& id, const char* field);
 
 // A section's parameter text split at every comma (item 0 holds the kind code).
 std::vector<std::string> sectionItems(const std::string& shapeValue);
