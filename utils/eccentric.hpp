@@ -13,18 +13,12 @@
 
 #include "app/vector.hpp"
 #include "readers/rows.hpp"
+#include "utils/errors.hpp"
 
 namespace kormand::utils {
 
 namespace py = pybind11;
 using app::Vector;
-
-// Raised as the host's ZeroDivisionError; made without the interpreter lock.
-class zero_division_error : public py::builtin_exception {
-public:
-    using py::builtin_exception::builtin_exception;
-    void set_error() const override { PyErr_SetString(PyExc_ZeroDivisionError, what()); }
-};
 
 // What the eccentric-joint computation reads of a beam or wall: its end-1
 // joint, its reference line and its eccentricity.
