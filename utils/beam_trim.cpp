@@ -109,21 +109,26 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
 
 namespace host {
 
+Links links(const BeamRow& beam, py::handle connectBeams) {
+    Links out;
+    std::vector<Num> joints;
+    if (!connectBeams.is_none()) {
+        for (py::handle pair : connectBeams) {
+            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+            if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
+            joints.push_back(to_num(link[0]));
+            out.partners.push_back(BeamRow::from_py(link[1]));
+        }
+    }
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], beam.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    return out;
+}
+
 py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
     const BeamRow row = BeamRow::from_py(beam);
-    std::vector<BeamRow> partners;
-    std::vector<Num> joints;
-    for (py::handle pair : connectBeams) {
-        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
-        if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
-        joints.push_back(to_num(link[0]));
-        partners.push_back(BeamRow::from_py(link[1]));
-    }
-    std::vector<beam::BeamLink> links;
-    for (std::size_t i = 0; i < partners.size(); ++i)
-        links.push_back({same_value(joints[i], row.Jt1ID) ? 1 : 2, joints[i], &partners[i]});
-
-    const BeamTrim t = utils::adjustBeam(row, links);
+    const Links l = links(row, connectBeams);
+    const BeamTrim t = utils::adjustBeam(row, l.links);
 
     // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
     // the difference of the end heights.

@@ -55,6 +55,14 @@ struct BeamTrim {
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
 namespace host {
+// Joint links as the host passes them: a list of (joint id, partner row) pairs,
+// or None. The links point into `partners`.
+struct Links {
+    std::vector<BeamRow> partners;
+    std::vector<beam::BeamLink> links;
+};
+Links links(const BeamRow& beam, py::handle connectBeams);
+
 // adjustBeam as the host calls it: `connectBeams` is a list of (joint id,
 // partner row) pairs; returns (x1, y1, p_plane1, v_plane1, x2, y2, p_plane2,
 // v_plane2), the planes as App.Vector pairs on the beam's own axis (sloped by
