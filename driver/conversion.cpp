@@ -10,8 +10,12 @@
 #include "siblings/siblings.hpp"
 #include "utils/assembly.hpp"
 #include "readers/beam.hpp"
+#include "readers/joints.hpp"
 #include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
+#include "utils/beam.hpp"
+#include "utils/brace.hpp"
+#include "utils/sub_beam.hpp"
 
 namespace kormand::driver {
 
@@ -318,6 +322,18 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     (void)flrTk;
 
     ProductList objectlists;
+    auto append = [&](ProductList products) {
+        for (ProductPtr& p : products) objectlists.push_back(std::move(p));
+    };
+    const std::vector<const BeamRow*> fBeams = of_floor(beams_, stdFlrID_);
+    const FloorJoints joints(fBeams, of_floor(columns_, stdFlrID_), of_floor(walls_, stdFlrID_));
+    for (const BeamRow* b : fBeams) {
+        const auto links = beam::getConnectBeams(*b, joints);
+        append(utils::CreateBeam(*ifc_, *b, stdFlr, links ? std::span<const beam::BeamLink>(*links)
+                                                           : std::span<const beam::BeamLink>()));
+    }
+    for (const SubBeamRow* b : of_floor(subBeams_, stdFlrID_)) append(utils::CreateSubBeam(*ifc_, *b, stdFlr));
+    for (const BraceRow* b : of_floor(braces_, stdFlrID_)) append(utils::CreateBrace(*ifc_, *b, stdFlr));
     return objectlists;
 }
 
