@@ -145,6 +145,20 @@ def test_a_sloped_and_a_composite_secondary_beam(db, tmp_path):
     assert Shape(parts[0]).volume == pytest.approx(300 * 600 * 6000)
 
 
+def test_tapered_secondary_beams_and_braces_are_single_tapered_members(db, tmp_path):
+    db.sub_beam(db.sf, (0, 0), (6000, 0), db.beam_sect(21, "21,300,600,400"), id=5)
+    db.brace(db.sf, db.joint(0, 3000), db.joint(0, 3000), db.brace_sect(21, "21,300,600,400"), id=4)
+    f = convert(db, tmp_path)
+    sub, brace = named(f, "SubBeam_5"), named(f, "Brace_4")
+    for member in (sub, brace):
+        assert member.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
+    # The secondary beam's top stays level; the brace narrows from 600 at its foot to 400 at its head.
+    v = Shape(sub).verts
+    assert np.allclose(v[v[:, 0] > 5990][:, 2].max(), 3000, atol=0.1)
+    b = Shape(brace).verts
+    assert np.ptp(b[b[:, 2] < 1][:, 1]) == pytest.approx(600) and np.ptp(b[b[:, 2] > 2999][:, 1]) == pytest.approx(400)
+
+
 # ---------------------------------------------------------------- braces
 
 @pytest.mark.parametrize("p1, p2, kw, low, high", [
