@@ -112,7 +112,14 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     const BeamRow row = BeamRow::from_py(beam);
     const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
     const Links l = links(row, connectBeams);
-    return entities(utils::CreateBeam(IfcFile(std::move(ifcfile)), row, flr, l.links));
+    const IfcFile f(std::move(ifcfile));
+    ProductList products;
+    {
+        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
+        py::gil_scoped_release release;
+        products = utils::CreateBeam(f, row, flr, l.links);
+    }
+    return entities(products);
 }
 
 }  // namespace host

@@ -6,7 +6,7 @@
 
 #include "utils/eccentric.hpp"
 #include "readers/joints.hpp"
-#include "utils/row_values.hpp"
+#include "utils/sections.hpp"
 
 namespace kormand::utils {
 
@@ -17,10 +17,10 @@ constexpr double pi = std::numbers::pi;
 // A joint within this angle of square gets a square end and no clip plane.
 constexpr double kSquareTolerance = 0.001;
 
+// The width of a beam's section: item 1 of its text, whatever its kind.
 double widthOf(const BeamRow& b) {
-    const std::string member = "Beam_" + b.BeamID.str();
-    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
-    return sectionNumber(sectionItems(*b.ShapeVal), 1, member);
+    if (!b.ShapeVal) throw py::type_error("Beam_" + b.BeamID.str() + ": the section text (ShapeVal) is None");
+    return paraValue(splitParas(*b.ShapeVal), 1);
 }
 
 struct EndTrim {

@@ -2,7 +2,6 @@
 
 #include "app/pytext.hpp"
 #include "readers/joints.hpp"
-#include "utils/row_values.hpp"
 
 namespace kormand::utils {
 

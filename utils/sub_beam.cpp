@@ -58,7 +58,14 @@ namespace host {
 py::list CreateSubBeam(py::object ifcfile, py::handle beam, py::handle stdFlr) {
     const SubBeamRow row = SubBeamRow::from_py(beam);
     const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
-    return entities(utils::CreateSubBeam(IfcFile(std::move(ifcfile)), row, flr));
+    const IfcFile f(std::move(ifcfile));
+    ProductList products;
+    {
+        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
+        py::gil_scoped_release release;
+        products = utils::CreateSubBeam(f, row, flr);
+    }
+    return entities(products);
 }
 
 }  // namespace host
