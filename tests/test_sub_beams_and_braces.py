@@ -1,11 +1,12 @@
-"""Secondary beams and braces built from hand-made rows."""
+"""Secondary beams and braces built from hand-made rows; all three linear builders on several threads."""
 import math
+import threading
 
 import numpy as np
 import pytest
 
 import Utils
-from beamrows import brace_row, std_flr, sub_beam_row
+from beamrows import beam_row, brace_row, std_flr, sub_beam_row
 from shapes import Shape, use_model_units
 
 COMPOSITE = "13,300,600,10,400,200,16"
@@ -151,3 +152,38 @@ def test_a_tapered_brace_is_one_member_from_its_start_to_its_end_profile(f):
 def test_a_brace_whose_ends_coincide_gives_nothing(f, capsys, shape, kind, printed):
     assert Utils.CreateBrace(f, brace_row(4, (0, 0), (0, 0), shape, kind, h=(1, 1)), std_flr()) == []
     assert capsys.readouterr().out == printed
+
+
+def test_members_built_from_several_threads_at_once_come_out_whole(f):
+    partner = beam_row(900, (0, 0), (0, 4000), 1, 9, shape="1,300,600")
+    jobs = []
+    for n in range(120):
+        if n % 3 == 0:
+            jobs.append((n, 250 * 500 * 6150, lambda n=n: Utils.CreateBeam(
+                f, beam_row(n, (0, 0), (6000, 0), 1, 2, shape="1,250,500"), std_flr(), [(1, partner)])))
+        elif n % 3 == 1:
+            jobs.append((n, 250 * 500 * 6000, lambda n=n: Utils.CreateSubBeam(
+                f, sub_beam_row(n, (0, 0), (6000, 0), "1,250,500", 1), std_flr())))
+        else:
+            jobs.append((n, 200 * 400 * 3000, lambda n=n: Utils.CreateBrace(
+                f, brace_row(n, (0, 0), (0, 0), RECT, 1, rotation=n), std_flr())))
+    results, errors = {}, []
+
+    def run(part):
+        try:
+            for n, _, job in part:
+                results[n] = job()
+        except Exception as e:  # reported on the main thread
+            errors.append(e)
+
+    threads = [threading.Thread(target=run, args=(jobs[t::8],)) for t in range(8)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert not errors and len(results) == len(jobs)
+    for n, volume, _ in jobs:
+        (member,) = results[n]
+        assert member.Name.endswith(f"_{n}") and Shape(member).volume == pytest.approx(volume)
+    rooted = f.by_type("IfcRoot")
+    assert len({e.GlobalId for e in rooted}) == len(rooted)

@@ -55,9 +55,10 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& row, const StdFlrRow& st
                             z2,
                             trim};
 
-    // Arc beams and the haunched kinds 21 and 23 leave here for their own roads
-    // (all three build on `course`; a kind-23 beam returns its opening as well,
-    // carried in the beam product's `openings`).
+    // Arc beams and the haunched kinds 21 and 23 leave here for their own roads,
+    // which build on `course` (the haunches take the skew cuts in plan
+    // distances, course.trim.cut1/cut2). A kind-23 beam returns [host, opening]
+    // and carries the opening in the host product's `openings` as well.
     if (arcMarker(row) < 0) throw not_implemented_error("Beam_" + id + " lies on an arc: arc beams are not built yet");
     if (course.kind == 21 || course.kind == 23)
         throw not_implemented_error("Beam_" + id + " has the haunched section kind " + row.Kind.str() +
