@@ -121,3 +121,10 @@ def test_the_end_2_plane_of_a_sloped_beam_sits_on_its_own_axis_at_the_partners_f
 def test_a_link_that_cannot_be_a_joint_partner_is_an_error(link, message):
     with pytest.raises(ValueError, match=message):
         Utils.adjustBeam(BEAM, [link])
+
+
+@pytest.mark.parametrize("shape, error", [("1,abc,600", ValueError), ("1", IndexError)])
+def test_a_partner_section_without_a_width_is_an_error_naming_the_partner(shape, error):
+    bad = beam_row(2, (0, 0), (0, 4000), 1, 9, shape=shape)
+    with pytest.raises(error, match="Beam_2: .*item 1"):
+        Utils.adjustBeam(BEAM, [(1, bad)])

@@ -19,8 +19,15 @@ constexpr double kSquareTolerance = 0.001;
 
 // The width of a beam's section: item 1 of its text, whatever its kind.
 double widthOf(const BeamRow& b) {
-    if (!b.ShapeVal) throw py::type_error("Beam_" + b.BeamID.str() + ": the section text (ShapeVal) is None");
-    return paraValue(splitParas(*b.ShapeVal), 1);
+    const std::string member = "Beam_" + b.BeamID.str();
+    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
+    try {
+        return paraValue(splitParas(*b.ShapeVal), 1);
+    } catch (const py::index_error& e) {
+        throw py::index_error(member + ": " + e.what());
+    } catch (const py::value_error& e) {
+        throw py::value_error(member + ": " + e.what());
+    }
 }
 
 struct EndTrim {
