@@ -12,8 +12,12 @@
 #include "utils/assembly.hpp"
 #include "utils/column.hpp"
 #include "readers/beam.hpp"
+#include "readers/joints.hpp"
 #include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
+#include "utils/beam.hpp"
+#include "utils/brace.hpp"
+#include "utils/sub_beam.hpp"
 
 namespace kormand::driver {
 
@@ -297,7 +301,12 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
     (void)flrTk;
 
+    // The rows of this standard floor, in the order of the whole model's lists.
+    const auto fBeams = of_floor(beams_, stdFlrID_);
+    const auto fSubBeams = of_floor(subBeams_, stdFlrID_);
     const auto fColumns = of_floor(columns_, stdFlrID_);
+    const auto fWalls = of_floor(walls_, stdFlrID_);
+    const auto fBraces = of_floor(braces_, stdFlrID_);
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
@@ -314,7 +323,16 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
             }
         }
     };
+    // Beams meet their partners through the floor's joint index, built once.
+    const FloorJoints joints(fBeams, fColumns, fWalls);
+    build(fBeams, [&](const BeamRow& b) {
+        const auto links = beam::getConnectBeams(b, joints);
+        return utils::CreateBeam(*ifc_, b, stdFlr,
+                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>());
+    });
+    build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(*ifc_, b, stdFlr); });
     build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
+    build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(*ifc_, b, stdFlr); });
     return objectlists;
 }
 

@@ -7,10 +7,15 @@
 
 #include "siblings/rows.hpp"
 #include "utils/assembly.hpp"
+#include "utils/beam.hpp"
+#include "utils/beam_trim.hpp"
+#include "utils/brace.hpp"
 #include "utils/column.hpp"
+#include "utils/eccentric.hpp"
 #include "utils/ifc.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
+#include "utils/sub_beam.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -179,6 +184,19 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("section"), py::arg("axis"), py::arg("angle"), py::arg("position"), py::arg("direction"),
           py::arg("refDirection"), "A new element whose body is the section revolved about the axis by angle degrees.");
 
+    // --- Offset centre lines, eccentric joints, beam joint trimming ---------------
+    namespace host = kormand::utils::host;
+    m.def("findIntersection", &host::findIntersection, py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
+          py::arg("x3"), py::arg("y3"), py::arg("x4"), py::arg("y4"),
+          "The crossing point (px, py) of the line through (x1, y1), (x2, y2) and the line through (x3, y3), (x4, y4).");
+    m.def("getCentLineOffset", &host::getCentLineOffset, py::arg("element"), py::arg("type"),
+          "The two ends of a member's reference line moved to the left by its eccentricity (type \"beam\" or a wall row).");
+    m.def("reviseEcc", &host::reviseEcc, py::arg("target"), py::arg("reference"), py::arg("jt"), py::arg("type"),
+          "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
+    m.def("adjustBeam", &host::adjustBeam, py::arg("beam"), py::arg("connectBeams"),
+          "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
+          "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
+
     // --- Section rules -----------------------------------------------------------
     m.def(
         "getHeightOfSect",
@@ -191,9 +209,17 @@ PYBIND11_MODULE(Utils, m) {
         },
         py::arg("v"), py::arg("kind"), py::arg("paras"),
         "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
+    m.def("CreateSubBeam", &host::CreateSubBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
+          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; empty when skipped.");
+    m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
+          py::arg("connectBeams"),
+          "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
+          "empty when skipped.");
     m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
 
     // --- Member builders ---------------------------------------------------------
     m.def("CreateColumn", &CreateColumn, py::arg("ifcfile"), py::arg("column"), py::arg("stdFlr"),
           "The elements of one column row: one column, or the assembly of a two-material column; empty when skipped.");
+    m.def("CreateBrace", &host::CreateBrace, py::arg("ifcfile"), py::arg("brace"), py::arg("stdFlr"),
+          "The elements of one brace row: one member, or the assembly of a two-material brace; empty when skipped.");
 }

@@ -1,0 +1,194 @@
+"""Whole conversions of beams, secondary beams and braces: their geometry as a user sees it."""
+import math
+
+import ifcopenshell
+import numpy as np
+import pytest
+
+import Kormand
+from modeldb import ModelDB
+from shapes import Shape
+
+R3 = math.sqrt(3)
+
+
+@pytest.fixture
+def db(tmp_path):
+    d = ModelDB(str(tmp_path / "m.db"))
+    d.project()
+    d.sf = d.std_floor(1, 3000)
+    d.floor(d.sf, 0, 3000, 1, "一层")
+    return d
+
+
+def convert(db, tmp_path):
+    db.close()
+    out = str(tmp_path / "m.ifc")
+    Kormand.Create(db.path, out)
+    return ifcopenshell.open(out)
+
+
+def named(f, name):
+    (element,) = [e for e in f.by_type("IfcProduct") if e.Name == name]
+    return element
+
+
+def corners(shape):
+    return np.unique(np.round(shape.verts, 6), axis=0)
+
+
+def far_face_normal(joint, to, inward):
+    """The unit normal of the partner's side face away from the beam (plan)."""
+    d = np.subtract(to, joint) / math.dist(to, joint)
+    n = np.array([d[1], -d[0]])
+    return n if n @ inward < 0 else -n
+
+
+# ---------------------------------------------------------------- beams
+
+@pytest.mark.parametrize("joint, to", [
+    ((0, 0), (0, 4000)),                 # square joint at end 1
+    ((0, 0), (1500, 1500 * R3)),         # 60 degrees
+    ((0, 0), (1500, -1500 * R3)),        # 60 degrees the other way round
+    ((6000, 0), (7500, -1500 * R3)),     # 120 degrees at end 2
+    ((6000, 0), (6000 - 2000, 2000)),    # 135 degrees at end 2
+])
+def test_a_beam_ends_exactly_on_the_far_face_of_the_beam_it_meets(db, tmp_path, joint, to):
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), id=1)
+    db.beam(db.sf, db.line(db.sf, joint, to), db.beam_sect(1, "1,300,600"), id=2)
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Beam_1"))
+    inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
+    n = far_face_normal(joint, to, inward)
+    reach = (corners(shape)[:, :2] - joint) @ n
+    # Nothing passes the far face, and the whole end face lies on it.
+    assert reach.max() == pytest.approx(150)
+    assert np.sum(np.isclose(reach, 150)) == 4
+    # Plan area: 250 wide, from the far face (150 / |n.x| past the joint on the axis) to the other end.
+    assert shape.volume == pytest.approx(250 * 500 * (6000 + 150 / abs(n[0])))
+
+
+def test_eccentric_beams_meet_on_their_offset_faces(db, tmp_path):
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), ecc=50, id=1)
+    # The partner's axis lies 100 to the left of (0, 0) -> (0, 4000): at x = -100.
+    db.beam(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.beam_sect(1, "1,300,600"), ecc=100, id=2)
+    f = convert(db, tmp_path)
+    beam, partner = Shape(named(f, "Beam_1")), Shape(named(f, "Beam_2"))
+    assert np.allclose(beam.min, (-250, -75, 2500)) and np.allclose(beam.max, (6000, 175, 3000))
+    # The partner reaches the far face of beam 1, which lies at y = 50 - 125.
+    assert partner.min[1] == pytest.approx(-75) and partner.min[0] == pytest.approx(-250)
+
+
+def test_a_sloped_beam_cut_at_end_2_keeps_its_full_length(db, tmp_path):
+    # 6000 in plan, rising 1200 to end 2, where it meets a beam at 120 degrees.
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), hdiff2=1200, id=1)
+    db.beam(db.sf, db.line(db.sf, (6000, 0), (7500, -1500 * R3)), db.beam_sect(1, "1,300,600"), id=2)
+    f = convert(db, tmp_path)
+    beam = named(f, "Beam_1")
+    assert beam.Description == "(0.0,0.0), (0.0,1200.0)"
+    plan = 6000 + 425 / R3          # plan length between the trimmed ends
+    cut = plan - 125 / R3           # plan distance from end 1 to where the axis meets the far face
+    axis = math.hypot(plan, 1200)
+    # A prism cut through its axis has the volume of its section times the axis length.
+    assert Shape(beam).volume == pytest.approx(250 * 500 * cut * axis / plan)
+
+
+def test_beams_that_cannot_be_built_are_reported_and_left_out(db, tmp_path, capsys):
+    g = db.line(db.sf, (0, 0), (6000, 0))
+    db.beam(db.sf, g, db.beam_sect(1, "1,250,500", mat=10), id=1)   # rigid link
+    db.beam(db.sf, g, db.beam_sect(1, "1,100,100"), id=2)           # rigid link
+    db.beam(db.sf, g, db.beam_sect(26, "26,250,500"), id=3)
+    db.beam(db.sf, g, db.beam_sect(1, "1,250,500"), id=4)
+    f = convert(db, tmp_path)
+    assert [b.Name for b in f.by_type("IfcBeam")] == ["Beam_4"]
+    assert "Beam_3, 截面类型26未定义\n" in capsys.readouterr().out
+
+
+def test_a_composite_beam_and_a_tapered_beam_in_one_model(db, tmp_path):
+    g = db.line(db.sf, (0, 0), (6000, 0))
+    db.beam(db.sf, g, db.beam_sect(13, "13,300,600,10,400,200,16"), id=1)
+    db.beam(db.sf, db.line(db.sf, (0, 5000), (6000, 5000)), db.beam_sect(22, "22,200,200,600,400,10,16,16"), id=2)
+    f = convert(db, tmp_path)
+    assert f.schema == "IFC4"
+    assembly, tapered = named(f, "Beam_1"), named(f, "Beam_2")
+    parts = assembly.IsDecomposedBy[0].RelatedObjects
+    assert [p.Name for p in parts] == ["Beam_1_1", "Beam_1_2"]
+    # The assembly is contained in the storey, its parts only through it.
+    assert assembly.ContainedInStructure and not any(p.ContainedInStructure for p in parts)
+    assert Shape(parts[0]).volume == pytest.approx(300 * 600 * 6000)
+    assert tapered.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
+    top = Shape(tapered).verts[:, 2].max()
+    assert top == pytest.approx(3000, abs=0.1)
+
+
+# ---------------------------------------------------------------- secondary beams
+
+@pytest.mark.parametrize("p1, p2, hdiff, low, high, length", [
+    ((0, 0), (6000, 0), (0, 0), (0, -125, 2500), (6000, 125, 3000), 6000),
+    ((0, 1000), (0, 5000), (-200, -200), (-125, 1000, 2300), (125, 5000, 2800), 4000),
+])
+def test_a_secondary_beam_hangs_below_the_line_between_its_top_points(db, tmp_path, p1, p2, hdiff, low, high, length):
+    db.sub_beam(db.sf, p1, p2, db.beam_sect(1, "1,250,500"), hdiff1=hdiff[0], hdiff2=hdiff[1], id=5)
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "SubBeam_5"))
+    assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
+    assert shape.volume == pytest.approx(250 * 500 * length)
+
+
+def test_a_sloped_and_a_composite_secondary_beam(db, tmp_path):
+    db.sub_beam(db.sf, (0, 0), (6000, 0), db.beam_sect(1, "1,250,500"), hdiff2=-600, id=5)
+    db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(13, "13,300,600,10,400,200,16"), id=6)
+    f = convert(db, tmp_path)
+    assert Shape(named(f, "SubBeam_5")).volume == pytest.approx(250 * 500 * math.hypot(6000, 600))
+    parts = named(f, "SubBeam_6").IsDecomposedBy[0].RelatedObjects
+    assert [p.Name for p in parts] == ["SubBeam_6_1", "SubBeam_6_2"]
+    assert Shape(parts[0]).volume == pytest.approx(300 * 600 * 6000)
+
+
+def test_tapered_secondary_beams_and_braces_are_single_tapered_members(db, tmp_path):
+    db.sub_beam(db.sf, (0, 0), (6000, 0), db.beam_sect(21, "21,300,600,400"), id=5)
+    db.brace(db.sf, db.joint(0, 3000), db.joint(0, 3000), db.brace_sect(21, "21,300,600,400"), id=4)
+    f = convert(db, tmp_path)
+    sub, brace = named(f, "SubBeam_5"), named(f, "Brace_4")
+    for member in (sub, brace):
+        assert member.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
+    # The secondary beam's top stays level; the brace narrows from 600 at its foot to 400 at its head.
+    v = Shape(sub).verts
+    assert np.allclose(v[v[:, 0] > 5990][:, 2].max(), 3000, atol=0.1)
+    b = Shape(brace).verts
+    assert np.ptp(b[b[:, 2] < 1][:, 1]) == pytest.approx(600) and np.ptp(b[b[:, 2] > 2999][:, 1]) == pytest.approx(400)
+
+
+# ---------------------------------------------------------------- braces
+
+@pytest.mark.parametrize("p1, p2, kw, low, high", [
+    # vertical, its section's x along +X, then turned to +Y
+    ((0, 0), (0, 0), dict(), (-100, -200, 0), (100, 200, 3000)),
+    ((0, 0), (0, 0), dict(rotation=90), (-200, -100, 0), (200, 100, 3000)),
+    # inclined in the XZ plane, moved by its end offsets
+    ((0, 0), (3000, 0), dict(ecc1=(0, 500), ecc2=(0, 500)), None, (None, 700, None)),
+    # level along X at mid-storey: its section's x lies across it, level
+    ((0, 0), (6000, 0), dict(h1=1500, h2=1500), (0, -100, 1300), (6000, 100, 1700)),
+])
+def test_a_brace_turns_its_section_about_its_axis(db, tmp_path, p1, p2, kw, low, high):
+    db.brace(db.sf, db.joint(*p1), db.joint(*p2), db.brace_sect(1, "1,200,400"), id=4, **kw)
+    f = convert(db, tmp_path)
+    brace = named(f, "Brace_4")
+    assert brace.is_a("IfcMember")
+    shape = Shape(brace)
+    for want, got in ((low, shape.min), (high, shape.max)):
+        for i in range(3):
+            if want is not None and want[i] is not None:
+                assert got[i] == pytest.approx(want[i])
+    h1, h2 = kw.get("h1", 0), kw.get("h2", 3000)
+    assert shape.volume == pytest.approx(200 * 400 * math.dist((*p1, h1), (*p2, h2)))
+
+
+def test_a_composite_brace_is_an_assembly_of_two_full_length_parts(db, tmp_path):
+    db.brace(db.sf, db.joint(0, 0), db.joint(3000, 0), db.brace_sect(13, "13,300,600,10,400,200,16"), id=4)
+    f = convert(db, tmp_path)
+    parts = named(f, "Brace_4").IsDecomposedBy[0].RelatedObjects
+    assert [p.Name for p in parts] == ["Brace_4_1", "Brace_4_2"]
+    s1, s2 = Shape(parts[0]), Shape(parts[1])
+    assert s1.volume == pytest.approx(300 * 600 * math.hypot(3000, 3000))
+    assert np.allclose((s1.min + s1.max) / 2, (s2.min + s2.max) / 2)

@@ -1,0 +1,59 @@
+// Beams: one beam row of a standard floor becomes the beam's IFC products.
+//
+// Every beam goes through the same common steps (its end top heights, the two
+// skips, the trimming at its joints); then arc beams and the haunched kinds 21
+// and 23 take roads of their own, and every other beam is a straight beam:
+// plain, sloped, tapered, or composite (two parts in an assembly).
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <span>
+#include <string>
+
+#include "readers/beam.hpp"
+#include "readers/rows.hpp"
+#include "siblings/rows.hpp"
+#include "utils/beam_trim.hpp"
+#include "utils/ifc.hpp"
+#include "utils/product.hpp"
+#include "utils/sections.hpp"
+
+namespace kormand::utils {
+
+// What every beam road starts from once the common steps are done.
+struct BeamCourse {
+    const BeamRow& row;
+    std::string id;          // the id as names and messages write it
+    double kind;             // section kind code
+    std::string shapeValue;  // section parameter text
+    Paras paras;             // its items
+    double ecc;              // sideways eccentricity, positive to the left of end 1 -> end 2
+    double z1, z2;           // heights of the beam's top at end 1 and end 2, storey-relative
+    // Plan ends after trimming (trim.x1 ... trim.y2) and the cuts of skew ends,
+    // in plan distances from the trimmed end 1 (see BeamTrim::planesOnAxis).
+    BeamTrim trim;
+};
+
+// The products of one beam: [] when it is skipped (a rigid link, a beam whose
+// two ends share a plan point, a section kind without a profile, with the
+// printed line of the last two), [the IfcBeam], or [the IfcElementAssembly] of
+// a composite beam; arc and haunched beams as their roads make them.
+// `connectBeams` are the beam's joint partners (Beam's getConnectBeams; empty
+// for an arc beam). Runs on any thread; creates its entities in one IfcSection.
+ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& stdFlr,
+                       std::span<const beam::BeamLink> connectBeams);
+
+// The straight-beam road: the section hangs half its depth below the line
+// between the two top points, shifted sideways by the eccentricity, and is
+// extruded from the trimmed end 1 to the trimmed end 2, cut by the clip planes
+// of skew joints.
+ProductList straightBeam(const IfcFile& f, const BeamCourse& beam);
+
+namespace host {
+// CreateBeam as the host calls it: rows are tuples, `connectBeams` a list of
+// (joint id, partner row) pairs or None; returns a list of entities.
+py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams);
+}  // namespace host
+
+}  // namespace kormand::utils

@@ -1,0 +1,163 @@
+#include "utils/beam_trim.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "utils/eccentric.hpp"
+#include "readers/joints.hpp"
+#include "utils/sections.hpp"
+
+namespace kormand::utils {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A joint within this angle of square gets a square end and no clip plane.
+constexpr double kSquareTolerance = 0.001;
+
+// The width of a beam's section: item 1 of its text, whatever its kind.
+double widthOf(const BeamRow& b) {
+    const std::string member = "Beam_" + b.BeamID.str();
+    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
+    try {
+        return paraValue(splitParas(*b.ShapeVal), 1);
+    } catch (const py::index_error& e) {
+        throw py::index_error(member + ": " + e.what());
+    } catch (const py::value_error& e) {
+        throw py::value_error(member + ": " + e.what());
+    }
+}
+
+struct EndTrim {
+    double x, y;
+    std::optional<Vector> normal;
+    double theta;
+};
+
+// One end against one partner: p is the end, u the direction from the end into
+// the beam, v the direction from the joint into the partner, w and w0 the
+// partner's and the beam's widths, ecc the eccentric-joint correction.
+EndTrim adjustOneJt(bool end1, const Vector& p, const Vector& u, const Vector& v, double w, double w0, double ecc) {
+    const double theta = v.getAngle(u);
+    const double s = std::sin(theta);
+    // The axis runs from the (eccentricity-corrected) crossing to the partner's
+    // far side face; the last term reaches the farther corner of a skew cut.
+    const double offset = (w / 2 + ecc * s) / s + std::fabs((w0 / 2) / std::tan(theta));
+    Vector uhat = u;
+    uhat.normalize();
+    const Vector end = p - uhat * offset;
+
+    EndTrim r{end.x, end.y, std::nullopt, theta};
+    if (std::fabs(theta - pi / 2) > kSquareTolerance) {
+        double ang = app::DraftVecUtils::angle(u, v);
+        if (ang < 0) ang += 2 * pi;
+        const Vector local = end1 ? Vector(0, 0, 1) : Vector(0, 0, -1);
+        Vector n = app::DraftVecUtils::rotate(local, pi / 2 - ang, Vector(0, 1, 0));
+        if (ang > pi) n = -n;
+        r.normal = n;
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<JointPlane> BeamTrim::planesOnAxis(double axisLength) const {
+    const double scale = planLength > 0.0 ? axisLength / planLength : 1.0;
+    std::vector<JointPlane> planes;
+    if (cut1) planes.push_back({Vector(0, 0, cut1->at * scale), cut1->normal});
+    if (cut2) planes.push_back({Vector(0, 0, cut2->at * scale), cut2->normal});
+    return planes;
+}
+
+BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) {
+    const MemberLine line = memberLine(beam);
+    BeamTrim t;
+    t.x1 = line.p1.x, t.y1 = line.p1.y, t.x2 = line.p2.x, t.y2 = line.p2.y;
+    const Vector P1 = line.p1, P2 = line.p2, D = P2 - P1;
+    const double w0 = widthOf(beam);
+
+    std::optional<double> theta1, theta2;
+    for (const beam::BeamLink& link : links) {
+        const BeamRow& b = *link.partner;
+        const bool end1 = same_value(link.joint, beam.Jt1ID);
+        if (!end1 && !same_value(link.joint, beam.Jt2ID))
+            throw py::value_error("Beam_" + beam.BeamID.str() + ": joint " + link.joint.str() +
+                                  " of its link to Beam_" + b.BeamID.str() + " is neither of its end joints (" +
+                                  beam.Jt1ID.str() + ", " + beam.Jt2ID.str() + ")");
+        const double w = widthOf(b);
+        const MemberLine partner = memberLine(b);
+        const Vector E = partner.p2 - partner.p1;
+        const double ecc = (line.ecc != 0.0 || partner.ecc != 0.0) ? reviseEcc(line, partner, link.joint) : 0.0;
+
+        const Vector u = end1 ? D : -D;
+        const Vector v = same_value(b.Jt1ID, link.joint) ? E : -E;
+        if (std::sin(v.getAngle(u)) < 1e-9)
+            throw py::value_error("Beam_" + beam.BeamID.str() + ": its joint partner Beam_" + b.BeamID.str() +
+                                  " at joint " + link.joint.str() + " runs along the beam's own line");
+        const EndTrim r = adjustOneJt(end1, end1 ? P1 : P2, u, v, w, w0, ecc);
+        if (end1) {
+            t.x1 = r.x, t.y1 = r.y, t.moved1 = true, theta1 = r.theta;
+            t.cut1 = r.normal ? std::optional<JointCut>(JointCut{0.0, *r.normal}) : std::nullopt;
+        } else {
+            t.x2 = r.x, t.y2 = r.y, t.moved2 = true, theta2 = r.theta;
+            t.cut2 = r.normal ? std::optional<JointCut>(JointCut{0.0, *r.normal}) : std::nullopt;
+        }
+    }
+
+    t.planLength = Vector(t.x2 - t.x1, t.y2 - t.y1, 0.0).Length();
+    // Each skew end is cut where the axis meets the partner's far face: that
+    // far corner lies |w0 / (2 tan theta)| inside the new end.
+    if (t.cut1) t.cut1->at = std::fabs((w0 / 2) / std::tan(*theta1));
+    if (t.cut2) t.cut2->at = t.planLength - std::fabs((w0 / 2) / std::tan(*theta2));
+    return t;
+}
+
+namespace host {
+
+Links links(const BeamRow& beam, py::handle connectBeams) {
+    Links out;
+    std::vector<Num> joints;
+    if (!connectBeams.is_none()) {
+        for (py::handle pair : connectBeams) {
+            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+            if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
+            joints.push_back(to_num(link[0]));
+            out.partners.push_back(BeamRow::from_py(link[1]));
+        }
+    }
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], beam.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    return out;
+}
+
+py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
+    const BeamRow row = BeamRow::from_py(beam);
+    const Links l = links(row, connectBeams);
+    const BeamTrim t = utils::adjustBeam(row, l.links);
+
+    // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
+    // the difference of the end heights.
+    py::tuple fields(row.py.obj);
+    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    if (t.cut1 || t.cut2) {
+        const Num& id = row.BeamID;
+        const double rise = numberOf(row.HDiff2, "Beam_", id, "HDiff2") + numberOf(row.ZDiff2, "Beam_", id, "ZDiff2") -
+                            numberOf(row.HDiff1, "Beam_", id, "HDiff1") - numberOf(row.ZDiff1, "Beam_", id, "ZDiff1");
+        const double axisLength = Vector(t.planLength, 0.0, rise).Length();
+        const std::vector<JointPlane> planes = t.planesOnAxis(axisLength);
+        std::size_t i = 0;
+        if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
+        if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
+    }
+    auto coord = [&](bool moved, double value, int field) -> py::object {
+        return moved ? py::object(py::float_(value)) : py::object(fields[field]);
+    };
+    return py::make_tuple(coord(t.moved1, t.x1, 5), coord(t.moved1, t.y1, 6), p1, n1, coord(t.moved2, t.x2, 7),
+                          coord(t.moved2, t.y2, 8), p2, n2);
+}
+
+}  // namespace host
+
+}  // namespace kormand::utils

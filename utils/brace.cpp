@@ -1,0 +1,98 @@
+#include "utils/brace.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "readers/joints.hpp"
+#include "sect/sect.hpp"
+#include "utils/linear_member.hpp"
+#include "utils/sections.hpp"
+#include "utils/structure.hpp"
+
+namespace kormand::utils {
+
+Vector braceSectionDirection(const Vector& axis, double rotation) {
+    const Vector x(1.0, 0.0, 0.0);
+    Vector unitAxis = axis;
+    unitAxis.normalize();
+    // +X turned about an axis along X stays on the axis: no direction across it.
+    if (unitAxis.cross(x).Length() < 1e-9) {
+        Vector right = axis.cross(Vector(0.0, 0.0, 1.0));
+        right.normalize();
+        return app::DraftVecUtils::rotate(right, rotation, axis);
+    }
+    return app::DraftVecUtils::rotate(x, rotation, axis);
+}
+
+ProductList CreateBrace(const IfcFile& f, const BraceRow& row, const StdFlrRow& stdFlr) {
+    const std::string id = row.ID.str();
+    auto number = [&](const Num& v, const char* field) { return numberOf(v, "Brace_", row.ID, field); };
+    const double flrHeight = storeyHeight(stdFlr);
+
+    // Extra heights count only between two different joints.
+    double zDiff1 = 0.0, zDiff2 = 0.0;
+    if (!same_value(row.Jt1ID, row.Jt2ID)) zDiff1 = number(row.HDiff1, "HDiff1"), zDiff2 = number(row.HDiff2, "HDiff2");
+    const double x1 = number(row.X1, "X1") + number(row.EccX1, "EccX1");
+    const double y1 = number(row.Y1, "Y1") + number(row.EccY1, "EccY1");
+    const double x2 = number(row.X2, "X2") + number(row.EccX2, "EccX2");
+    const double y2 = number(row.Y2, "Y2") + number(row.EccY2, "EccY2");
+    // The height 1 stands for the storey height.
+    const double h1 = number(row.H1, "H1") == 1.0 ? flrHeight : row.H1.v;
+    const double h2 = number(row.H2, "H2") == 1.0 ? flrHeight : row.H2.v;
+    const double rotation = number(row.Rotation, "Rotation") * std::numbers::pi / 180.0;
+    if (!row.ShapeVal) throw py::type_error("Brace_" + id + ": the section text (ShapeVal) is None");
+    const double kind = row.Kind.v;  // NaN for none: a kind without a profile
+
+    const Vector end1(x1, y1, h1 + zDiff1), end2(x2, y2, h2 + zDiff2);
+    const Vector v = end2 - end1;
+    const double L = v.Length();
+    const Vector vx = L == 0.0 ? Vector() : braceSectionDirection(v, rotation);
+
+    IfcSection section;
+    py::list profiles = sect::makeProfiles(f, kind, *row.ShapeVal);
+    if (profiles.empty()) {
+        report("Brace_" + id + ", 截面类型" + row.Kind.str() + "未定义");
+        return {};
+    }
+    if (L == 0.0) return {};
+
+    // The member frame stands at end 1 with the global axes; the solid frame
+    // inside it runs along the brace with its x axis along vx.
+    StraightStructure s;
+    s.structureType = "Brace";
+    s.name = "Brace_" + id;
+    s.section = profiles[0];
+    s.L = L;
+    s.position = end1;
+    s.solid = solidFrame(Vector(0.0, 0.0, 0.0), Vector(v).normalize(), Vector(vx).normalize());
+    const bool tapered = IsTaper(kind) && profiles.size() > 1;
+    if (tapered) s.section2 = profiles[1];
+    ProductPtr brace = CreateStraightStructure(f, s);
+    if (tapered || profiles.size() < 2) return {brace};
+
+    // The second part has the brace's own frame as its member frame.
+    s.section = profiles[1];
+    s.direction = Vector(v).normalize();
+    s.refDirection = Vector(vx).normalize();
+    s.solid.reset();
+    return compositeMember(f, brace, std::move(s), "Brace_" + id);
+}
+
+namespace host {
+
+py::list CreateBrace(py::object ifcfile, py::handle brace, py::handle stdFlr) {
+    const BraceRow row = BraceRow::from_py(brace);
+    const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
+    const IfcFile f(std::move(ifcfile));
+    ProductList products;
+    {
+        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
+        py::gil_scoped_release release;
+        products = utils::CreateBrace(f, row, flr);
+    }
+    return entities(products);
+}
+
+}  // namespace host
+
+}  // namespace kormand::utils

@@ -1,0 +1,32 @@
+// Braces: one brace row of a standard floor becomes an IfcMember whose section
+// is extruded from end 1 to end 2 and turned about the brace axis by the
+// brace's rotation.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "app/vector.hpp"
+#include "siblings/rows.hpp"
+#include "utils/ifc.hpp"
+#include "utils/product.hpp"
+
+namespace kormand::utils {
+
+using app::Vector;
+
+// The direction of the section's local x axis for a brace along `axis` turned
+// by `rotation` radians (right-handed about the axis): the global +X turned
+// about the axis; for an axis along the global X, which +X cannot orient, the
+// horizontal to the right of the axis (axis x up) turned likewise.
+Vector braceSectionDirection(const Vector& axis, double rotation);
+
+// [] when the section kind has no profile (with its printed line) or both ends
+// are one point, [the IfcMember] (plain or tapered), or [the
+// IfcElementAssembly] of a section of two materials. Runs on any thread.
+ProductList CreateBrace(const IfcFile& f, const BraceRow& brace, const StdFlrRow& stdFlr);
+
+namespace host {
+py::list CreateBrace(py::object ifcfile, py::handle brace, py::handle stdFlr);
+}  // namespace host
+
+}  // namespace kormand::utils

@@ -1,0 +1,82 @@
+#include "utils/eccentric.hpp"
+
+#include "app/pytext.hpp"
+#include "readers/joints.hpp"
+
+namespace kormand::utils {
+
+MemberLine memberLine(const BeamRow& b) {
+    auto n = [&](const Num& v, const char* field) { return numberOf(v, "Beam_", b.BeamID, field); };
+    return {b.Jt1ID, Vector(n(b.X1, "X1"), n(b.Y1, "Y1"), 0.0), Vector(n(b.X2, "X2"), n(b.Y2, "Y2"), 0.0),
+            n(b.Ecc, "Ecc")};
+}
+
+MemberLine memberLine(const WallRow& w) {
+    auto n = [&](const Num& v, const char* field) { return numberOf(v, "Wall_", w.WallID, field); };
+    return {w.Jt1ID, Vector(n(w.X1, "X1"), n(w.Y1, "Y1"), 0.0), Vector(n(w.X2, "X2"), n(w.Y2, "Y2"), 0.0),
+            n(w.Ecc, "Ecc")};
+}
+
+std::pair<double, double> findIntersection(double x1, double y1, double x2, double y2, double x3, double y3,
+                                           double x4, double y4) {
+    const double den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
+    if (den == 0.0) {
+        using app::py_float_repr;
+        throw zero_division_error("the line through (" + py_float_repr(x1) + ", " + py_float_repr(y1) + ") and (" +
+                                  py_float_repr(x2) + ", " + py_float_repr(y2) + ") and the line through (" +
+                                  py_float_repr(x3) + ", " + py_float_repr(y3) + ") and (" + py_float_repr(x4) +
+                                  ", " + py_float_repr(y4) + ") are parallel or not lines: no crossing point");
+    }
+    const double a = x1 * y2 - y1 * x2, b = x3 * y4 - y3 * x4;
+    return {(a * (x3 - x4) - (x1 - x2) * b) / den, (a * (y3 - y4) - (y1 - y2) * b) / den};
+}
+
+std::pair<Vector, Vector> getCentLineOffset(const MemberLine& m) {
+    Vector n = Vector(0.0, 0.0, 1.0).cross(m.p2 - m.p1);
+    n.normalize();  // a zero normal stays zero: a member without length is not moved
+    return {m.p1 + n * m.ecc, m.p2 + n * m.ecc};
+}
+
+double reviseEcc(const MemberLine& target, const MemberLine& reference, const Num& jt) {
+    const auto [p1, p2] = getCentLineOffset(target);
+    const auto [p3, p4] = getCentLineOffset(reference);
+    const bool end1 = same_value(jt, target.jt1);
+    const Vector p = end1 ? p1 : p2;
+    const Vector d = end1 ? p2 - p1 : p1 - p2;  // from the end into the member
+    const auto [x, y] = findIntersection(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
+    const Vector t = Vector(x, y, 0.0) - p;
+    // t runs along d (crossing inside the member) or against it (beyond the
+    // end); the threshold only absorbs rounding.
+    return t.getAngle(d) < 0.05 ? -t.Length() : t.Length();
+}
+
+namespace host {
+
+py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    const auto [px, py_] = utils::findIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
+    return py::make_tuple(px, py_);
+}
+
+MemberLine memberLine(py::handle row, const std::string& type) {
+    const bool beam = type == "beam";
+    RowReader r(row, beam ? "BeamRow" : "WallRow");
+    const char* member = beam ? "Beam_" : "Wall_";
+    const Num id = r.size() > 1 ? r.num(1) : Num{};
+    auto n = [&](std::size_t i, const char* field) { return numberOf(r.num(i), member, id, field); };
+    const std::size_t x1 = beam ? 5 : 6;  // the end coordinates follow one field later in a wall row
+    return {r.num(beam ? 3 : 4), Vector(n(x1, "X1"), n(x1 + 1, "Y1"), 0.0),
+            Vector(n(x1 + 2, "X2"), n(x1 + 3, "Y2"), 0.0), n(2, "Ecc")};
+}
+
+py::tuple getCentLineOffset(py::handle element, const std::string& type) {
+    const auto [p1, p2] = utils::getCentLineOffset(memberLine(element, type));
+    return py::make_tuple(p1, p2);
+}
+
+double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type) {
+    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
+}
+
+}  // namespace host
+
+}  // namespace kormand::utils

@@ -1,0 +1,68 @@
+// Offset centre lines and eccentric joints: where the actual axes of two
+// members that meet at a joint cross when either of them is eccentric.
+//
+// Beams and walls both carry a reference line (the grid line between their two
+// joints) and an eccentricity `Ecc`, positive to the left of end 1 -> end 2 seen
+// from above. Everything here is planar (z = 0) and pure.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <utility>
+
+#include "app/vector.hpp"
+#include "readers/rows.hpp"
+#include "utils/errors.hpp"
+
+namespace kormand::utils {
+
+namespace py = pybind11;
+using app::Vector;
+
+// What the eccentric-joint computation reads of a beam or wall: its end-1
+// joint, its reference line and its eccentricity.
+struct MemberLine {
+    Num jt1;      // joint id of end 1
+    Vector p1;    // end 1 on the reference line (z = 0)
+    Vector p2;    // end 2
+    double ecc;   // sideways offset of the actual axis, positive to the left
+};
+
+// The line of a beam row (Ecc field 2, Jt1ID field 3, ends fields 5 to 8) or of
+// a wall row (Ecc field 2, Jt1ID field 4, ends fields 6 to 9). A coordinate or
+// eccentricity that is not a number is a TypeError naming the member.
+MemberLine memberLine(const BeamRow& beam);
+MemberLine memberLine(const WallRow& wall);
+
+// Crossing point of the infinite line through (x1, y1), (x2, y2) with the one
+// through (x3, y3), (x4, y4). Parallel or coincident lines have none: a
+// zero_division_error.
+std::pair<double, double> findIntersection(double x1, double y1, double x2, double y2, double x3, double y3,
+                                           double x4, double y4);
+
+// The ends of the member's offset centre line: the reference line moved by Ecc
+// along its unit left normal (a member whose ends coincide is not moved).
+std::pair<Vector, Vector> getCentLineOffset(const MemberLine& member);
+
+// Signed distance along `target`'s offset centre line from its end at joint
+// `jt` to where it crosses `reference`'s offset centre line: positive when the
+// crossing lies beyond the end, negative when it lies towards the other end.
+// `jt` is end 1 when it equals target.jt1, otherwise end 2.
+double reviseEcc(const MemberLine& target, const MemberLine& reference, const Num& jt);
+
+template <typename Row>
+double reviseEcc(const Row& target, const Row& reference, const Num& jt) {
+    return reviseEcc(memberLine(target), memberLine(reference), jt);
+}
+
+// The functions as the host calls them: rows are tuples, `type` "beam" reads a
+// beam row and any other text a wall row; points are App.Vector.
+namespace host {
+py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+MemberLine memberLine(py::handle row, const std::string& type);
+py::tuple getCentLineOffset(py::handle element, const std::string& type);
+double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type);
+}  // namespace host
+
+}  // namespace kormand::utils
