@@ -35,6 +35,11 @@ def tower(tmp_path):
     hidden = db.column(sf, db.joint(0, 6000), square, id=3)
     db.no_ifc(hidden)
     db.column(other, db.joint(0, 0), square, id=4)
+    beam = db.beam_sect(1, "1,300,600")
+    db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam, id=5)
+    db.beam(sf, db.line(sf, (6000, 0), (6000, 6000)), beam, id=6)
+    db.sub_beam(sf, (3000, 0), (3000, 6000), db.beam_sect(1, "1,200,400"), id=7)
+    db.brace(sf, db.joint(0, 0), db.joint(6000, 0), db.brace_sect(12, "12,300,280"), id=8)
     db.close()
     return db.path
 
@@ -56,10 +61,11 @@ def test_the_lowest_floor_holds_the_elements_and_further_floors_share_their_bodi
     f = convert(tower, tmp_path / "t.ifc")
     by_name = storeys(f)
     first, second, third = (contained(by_name[n]) for n in ("1", "2", "3"))
-    assert [e.Name for e in first] == ["Columm_1", "Column_2"]
-    assert [e.Name for e in second] == [e.Name for e in third] == ["Columm_1_cloned", "Column_2_cloned"]
+    names = ["Beam_5", "Beam_6", "SubBeam_7", "Columm_1", "Column_2", "Brace_8"]
+    assert [e.Name for e in first] == names
+    assert [e.Name for e in second] == [e.Name for e in third] == [n + "_cloned" for n in names]
 
-    column, copy2, copy3 = first[0], second[0], third[0]
+    column, copy2, copy3 = first[3], second[3], third[3]
     body = column.Representation.Representations
     assert len(body) == 1 and body[0].RepresentationType == "MappedRepresentation"
     item = body[0].Items[0]
@@ -74,14 +80,15 @@ def test_the_lowest_floor_holds_the_elements_and_further_floors_share_their_bodi
     # the element's own swept body survives only behind the map
     source = item.MappingSource.MappedRepresentation
     assert source.RepresentationType == "SweptSolid" and source.Items[0].is_a("IfcExtrudedAreaSolid")
-    # one map per element of the standard floor: the plain column and the two parts
-    assert len(f.by_type("IfcRepresentationMap")) == 3
+    # one map per element of the standard floor: 2 beams, a secondary beam, the plain
+    # column, the two parts of the other and the two parts of the brace
+    assert len(f.by_type("IfcRepresentationMap")) == 8
 
 
 def test_a_two_material_column_is_copied_as_a_new_assembly_of_copied_parts(tower, tmp_path):
     f = convert(tower, tmp_path / "t.ifc")
     by_name = storeys(f)
-    assembly, copy = contained(by_name["1"])[1], contained(by_name["2"])[1]
+    assembly, copy = contained(by_name["1"])[4], contained(by_name["2"])[4]
     assert assembly.is_a("IfcElementAssembly") and assembly.Representation is None
     parts = assembly.IsDecomposedBy[0].RelatedObjects
     copied = copy.IsDecomposedBy[0]
@@ -99,11 +106,11 @@ def test_every_floor_shows_its_columns_at_its_elevation(tower, tmp_path):
     by_name = storeys(f)
     for name, base, height in [("1", 0, 3000), ("2", 3000, 3000), ("3", 6000, 3000), ("4", 9000, 3300),
                                ("5", 12300, 4000)]:
-        column = contained(by_name[name])[0]
+        column = [e for e in contained(by_name[name]) if e.Name.startswith("Columm_")][0]
         assert world_box(column) == ((-250, -200, base), (250, 200, base + height))
         assert ifcopenshell.util.shape.get_volume(
             ifcopenshell.geom.create_shape(SETTINGS, column).geometry) == pytest.approx(0.5 * 0.4 * height / 1000)
-    tube = contained(by_name["3"])[1].IsDecomposedBy[0].RelatedObjects
+    tube = contained(by_name["3"])[4].IsDecomposedBy[0].RelatedObjects
     for part, radius in zip(tube, (300, 280)):  # the tube, then its core; circles within a millimetre
         expected = [6000 - radius, -radius, 6000, 6000 + radius, radius, 9000]
         assert np.ravel(world_box(part)) == pytest.approx(expected, abs=1.0)
@@ -112,8 +119,8 @@ def test_every_floor_shows_its_columns_at_its_elevation(tower, tmp_path):
 def test_a_floor_of_another_height_gets_its_members_built_anew(tower, tmp_path):
     f = convert(tower, tmp_path / "t.ifc")
     rebuilt = contained(storeys(f)["4"])
-    assert [e.Name for e in rebuilt] == ["Columm_1", "Column_2"]
-    rep = rebuilt[0].Representation.Representations[0]
+    assert [e.Name for e in rebuilt] == ["Beam_5", "Beam_6", "SubBeam_7", "Columm_1", "Column_2", "Brace_8"]
+    rep = rebuilt[3].Representation.Representations[0]
     assert rep.RepresentationType == "SweptSolid" and rep.Items[0].Depth == 3300
     assert all(not e.Name.startswith("Columm_3") for e in f.by_type("IfcColumn"))  # marked no-IFC
 
