@@ -402,13 +402,21 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     py::object storey = f.create("IfcBuildingStorey", create_guid(), ownerHistory_, number, description, py::none(),
                                  storeyPlacement, py::none(), py::none(), "ELEMENT", elevation);
 
-    // Members are built in storey-relative coordinates: hang each placement under the storey.
-    auto rehang = [&](const Product& p) {
-        p.entity.attr("ObjectPlacement") = f.create("IfcLocalPlacement", storeyPlacement, p.placement);
+    // Members are built in storey-relative coordinates: hang each placement under
+    // the storey. A builder's own placement, still without a parent, is hung there
+    // itself; a copy gets a new one. Either way the element's IfcAxis2Placement3D
+    // is kept and no placement is left behind unreferenced.
+    auto rehang = [&](Product& p) {
+        if (p.freePlacement) {
+            p.freePlacement.attr("PlacementRelTo") = storeyPlacement;
+            p.freePlacement = py::object();
+        } else {
+            p.entity.attr("ObjectPlacement") = f.create("IfcLocalPlacement", storeyPlacement, p.placement);
+        }
     };
     py::list contained(objectlists.size());
     for (std::size_t i = 0; i < objectlists.size(); ++i) {
-        const Product& p = *objectlists[i];
+        Product& p = *objectlists[i];
         if (p.isAssembly())
             for (const ProductPtr& part : p.parts) rehang(*part);
         else

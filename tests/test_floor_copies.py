@@ -171,3 +171,34 @@ def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
     f = convert(db.path, tmp_path / "grid.ifc", mt=True)
     ids = [e.GlobalId for e in f.by_type("IfcRoot")]
     assert len(f.by_type("IfcColumn")) == 4 * 400 and len(ids) == len(set(ids))
+
+
+@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
+@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
+def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
+    import ifcopenshell.validate
+    db = ModelDB(str(tmp_path / "v.db"))
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    db.floor(sf, 3000, 3000, 2)
+    beam = db.beam_sect(1, "1,300,600")
+    if tapered_section:
+        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
+    db.column(sf, db.joint(0, 0), db.col_sect(12, "12,600,560"))
+    # a beam meeting another at 60 degrees: clipped by a half-space
+    db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam)
+    db.beam(sf, db.line(sf, (6000, 0), (9000, 5196.152)), beam)
+    db.close()
+    out = tmp_path / "v.ifc"
+    f = convert(db.path, out)
+    assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
+    assert any(rep.RepresentationType == "Clipping" for rep in f.by_type("IfcShapeRepresentation"))
+    log = ifcopenshell.validate.json_logger()
+    ifcopenshell.validate.validate(str(out), log, express_rules=True)
+    # The fixed header template is written as it stands: FILE_NAME's author and
+    # organisation lists are empty, and its owner history (#5) is ADDED without a
+    # modification date. Everything the conversion makes must be valid.
+    errors = [str(s["message"]) for s in log.statements if s.get("level") == "error"
+              and not (s.get("instance") is not None and s["instance"].id() <= 21)]
+    errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
+    assert errors == []

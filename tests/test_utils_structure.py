@@ -101,7 +101,9 @@ def test_clip_planes_keep_the_side_their_normals_point_to(ifcfile, planes, z_ran
         assert half.is_a("IfcHalfSpaceSolid") and half.AgreementFlag is True
         plane_frame = half.BaseSurface.Position
         assert plane_frame.Location.Coordinates == tuple(map(float, point))
-        assert plane_frame.Axis.DirectionRatios == tuple(map(float, normal)) and plane_frame.RefDirection is None
+        assert plane_frame.Axis.DirectionRatios == tuple(map(float, normal))
+        # a reference direction across the normal, as IFC wants with an axis
+        assert abs(np.dot(plane_frame.RefDirection.DirectionRatios, normal)) < 1e-12
         assert plane_frame.Axis not in (config.directionX, config.directionY, config.directionZ)
         item = item.FirstOperand
     assert item.is_a("IfcExtrudedAreaSolid")

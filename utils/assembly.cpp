@@ -5,7 +5,11 @@ namespace kormand::utils {
 py::object CreateAssembly(const IfcFile& f, const std::string& name, py::handle elements) {
     IfcSection section;
     const py::object ownerHistory = f.ownerHistory();
-    py::object assembly = f.create("IfcElementAssembly", create_guid(), ownerHistory, name);
+    // IFC2X3 requires an assembly's type; IFC4 leaves it optional and it stays unset there.
+    py::object assembly =
+        f.isIfc2x3() ? f.create("IfcElementAssembly", create_guid(), ownerHistory, name, py::none(), py::none(),
+                                py::none(), py::none(), py::none(), py::none(), "NOTDEFINED")
+                     : f.create("IfcElementAssembly", create_guid(), ownerHistory, name);
     f.create("IfcRelAggregates", create_guid(), ownerHistory, "Assembly", py::none(), assembly, elements);
     return assembly;
 }

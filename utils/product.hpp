@@ -18,6 +18,9 @@ struct Product {
     std::string type;      // its IFC entity type, e.g. "IfcBeam", "IfcElementAssembly"
     std::string name;      // its Name
     py::object placement;  // the IfcAxis2Placement3D of its ObjectPlacement (none for an assembly)
+    // Its IfcLocalPlacement while that still has no parent (as a builder makes it); the
+    // storey then takes it over instead of leaving it behind unreferenced.
+    py::object freePlacement;
     py::object shape;      // its IfcProductDefinitionShape (none for an assembly)
     py::object body;       // the "Body" IfcShapeRepresentation held by `shape`
     py::object mappedItem; // set once its body is shown through a mapped item

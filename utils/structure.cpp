@@ -1,5 +1,6 @@
 #include "utils/structure.hpp"
 
+#include <cmath>
 #include <string_view>
 
 namespace kormand::utils {
@@ -61,6 +62,13 @@ void setBody(const IfcFile& f, const py::object& context, Product& p, py::handle
     p.shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), listOf(p.body));
 }
 
+// A unit direction perpendicular to `n`: n crossed with the axis it is least aligned with.
+Vector acrossNormal(const Vector& n) {
+    const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    const Vector axis = ax <= ay && ax <= az ? Vector(1, 0, 0) : (ay <= az ? Vector(0, 1, 0) : Vector(0, 0, 1));
+    return n.cross(axis).normalize();
+}
+
 }  // namespace
 
 std::optional<SolidFrame> solidFrame(const Vector& position, const Vector& direction, const Vector& refDirection) {
@@ -89,6 +97,7 @@ ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s)
     py::object refAxis = createDirection(f, shared, s.refDirection);
     p->placement = f.create("IfcAxis2Placement3D", location, axis, refAxis);
     py::object objectPlacement = f.create("IfcLocalPlacement", py::none(), p->placement);
+    p->freePlacement = objectPlacement;
 
     // Solid frame: the shared identity placement unless the solid has a frame of its own.
     py::object solidPlacement = shared.placement;
@@ -108,9 +117,11 @@ ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s)
 
     // Each clip plane keeps the side its normal points to: the half-space (the
     // side away from the normal) is subtracted.
+    // IFC wants a plane's placement to carry a reference direction with its
+    // axis; any direction across the normal serves, the plane is the same.
     for (const ClipPlane& clip : s.clipPlanes) {
         py::object planeAxes = f.create("IfcAxis2Placement3D", f.point(clip.point), f.direction(clip.normal),
-                                        py::none());
+                                        f.direction(acrossNormal(clip.normal)));
         py::object halfSpace = f.create("IfcHalfSpaceSolid", f.create("IfcPlane", planeAxes), true);
         solid = f.create("IfcBooleanClippingResult", "DIFFERENCE", solid, halfSpace);
     }
@@ -138,6 +149,7 @@ ProductPtr CreateArcStructure(const IfcFile& f, const ArcStructure& a) {
     p->placement =
         f.create("IfcAxis2Placement3D", f.point(a.position), f.direction(a.direction), f.direction(a.refDirection));
     py::object objectPlacement = f.create("IfcLocalPlacement", py::none(), p->placement);
+    p->freePlacement = objectPlacement;
 
     py::object solid = f.create("IfcRevolvedAreaSolid", a.section, shared.placement, a.axis, a.angle);
     setBody(f, context, *p, solid, "SweptSolid");
