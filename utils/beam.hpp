@@ -50,6 +50,22 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& s
 // of skew joints.
 ProductList straightBeam(const IfcFile& f, const BeamCourse& beam);
 
+// The arc road: the section, hung half its depth below end 1's top and shifted
+// along the radius by the eccentricity (outwards when positive), is revolved
+// about the vertical axis through the arc's centre along the shorter arc from
+// end 1 to end 2. The section stands the same way up as on a straight beam
+// running along the arc's tangent at end 1. [] with a printed line when the
+// section has no profile or an end lies on the arc's centre.
+ProductList arcBeam(const IfcFile& f, const BeamCourse& beam);
+
+// The haunch roads (kinds 21 and 23): the beam's side view, level on top at end
+// 1's height and h1 deep at end 1, h2 at end 2, extruded across the beam by its
+// width. Kind 21 gives [the IfcBeam]; kind 23 (a haunched box) gives [the host,
+// its opening]: the hollow as an IfcOpeningElement related to the host by an
+// IfcRelVoidsElement and listed in the host product's openings. Skew ends are
+// cut by the same planes in space as a straight beam at the same joint.
+ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam);
+
 namespace host {
 // CreateBeam as the host calls it: rows are tuples, `connectBeams` a list of
 // (joint id, partner row) pairs or None; returns a list of entities.
