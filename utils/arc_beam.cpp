@@ -40,7 +40,9 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
     Vector radial = r;
     radial.normalize();
     a.direction = app::DraftVecUtils::rotate(radial, pi / 2);
-    const bool counterClockwise = !(a.direction.getAngle(s) > pi / 2);
+    // r turned a quarter to the left is the tangent of a counter-clockwise arc;
+    // pointing away from end 2, it is reversed: the arc runs clockwise.
+    const bool counterClockwise = a.direction.getAngle(s) <= pi / 2;
     if (!counterClockwise) a.direction.multiply(-1);
     a.refDirection = a.direction.cross(up);
     a.position = Vector(end1.x, end1.y, topZ - depth / 2) + radial * ecc;
@@ -78,7 +80,8 @@ ProductList arcBeam(const IfcFile& f, const BeamCourse& b) {
     s.structureType = "Beam";
     s.name = "Beam_" + b.id;
     s.section = profiles[0];
-    py::object axis = f.create("IfcAxis1Placement", f.point(a.axisX, 0.0, 0.0), f.direction(Vector(0.0, a.axisSense, 0.0)));
+    py::object axis =
+        f.create("IfcAxis1Placement", f.point(a.axisX, 0.0, 0.0), f.direction(Vector(0.0, a.axisSense, 0.0)));
     s.axis = axis;
     s.angle = a.angle;
     s.position = a.position;

@@ -37,8 +37,8 @@ struct BeamCourse {
 
 // The products of one beam: [] when it is skipped (a rigid link, a beam whose
 // two ends share a plan point, a section kind without a profile, with the
-// printed line of the last two), [the IfcBeam], or [the IfcElementAssembly] of
-// a composite beam; arc and haunched beams as their roads make them.
+// printed line of the last two), [the IfcBeam], [the IfcElementAssembly] of a
+// composite beam, or [the IfcBeam, its IfcOpeningElement] of a haunched box.
 // `connectBeams` are the beam's joint partners (Beam's getConnectBeams; empty
 // for an arc beam). Runs on any thread; creates its entities in one IfcSection.
 ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& stdFlr,
