@@ -188,6 +188,12 @@ def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
     # a beam meeting another at 60 degrees: clipped by a half-space
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam)
     db.beam(sf, db.line(sf, (6000, 0), (9000, 5196.152)), beam)
+    # an arc beam: a revolved solid
+    db.beam(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), beam)
+    if tapered_section:
+        # a haunched box meeting a beam at 60 degrees: outline profiles, clipped, with its opening
+        db.beam(sf, db.line(sf, (0, -8000), (6000, -8000)), db.beam_sect(23, "23,400,900,600,20,12"))
+        db.beam(sf, db.line(sf, (6000, -8000), (9000, -2803.848)), beam)
     db.close()
     out = tmp_path / "v.ifc"
     f = convert(db.path, out)
