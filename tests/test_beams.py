@@ -133,12 +133,3 @@ def test_a_beam_rising_half_its_plan_length_is_not_trimmed(f):
     (steep,) = build(f, beam_row(1, (0, 0), (6000, 0), 1, 2, hdiff=(0, 3000)), [(1, partner)])
     assert trimmed.ObjectPlacement.RelativePlacement.Location.Coordinates[0] == pytest.approx(-150)
     assert steep.ObjectPlacement.RelativePlacement.Location.Coordinates[0] == 0
-
-
-@pytest.mark.parametrize("row", [
-    beam_row(1, (0, 0), (6000, 0), 1, 2, arc=-5, centre=(3000, -3000)),
-    beam_row(1, (0, 0), (6000, 0), 1, 2, shape="21,300,800,500", kind=21),
-])
-def test_arc_and_haunched_beams_leave_the_straight_road(f, row):
-    with pytest.raises(NotImplementedError):
-        build(f, row)

@@ -188,6 +188,12 @@ def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
     # a beam meeting another at 60 degrees: clipped by a half-space
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam)
     db.beam(sf, db.line(sf, (6000, 0), (9000, 5196.152)), beam)
+    # an arc beam: a revolved solid
+    db.beam(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), beam)
+    if tapered_section:
+        # a haunched box meeting a beam at 60 degrees: outline profiles, clipped, with its opening
+        db.beam(sf, db.line(sf, (0, -8000), (6000, -8000)), db.beam_sect(23, "23,400,900,600,20,12"))
+        db.beam(sf, db.line(sf, (6000, -8000), (9000, -2803.848)), beam)
     db.close()
     out = tmp_path / "v.ifc"
     f = convert(db.path, out)
@@ -202,3 +208,20 @@ def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
               and not (s.get("instance") is not None and s["instance"].id() <= 21)]
     errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
     assert errors == []
+
+
+def test_arc_beams_and_haunched_boxes_come_out_the_same_on_the_pool(tmp_path, capsys):
+    db = ModelDB(str(tmp_path / "curved.db"))
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    db.floor(sf, 3000, 3000, 2)
+    box, tee = db.beam_sect(23, "23,400,900,600,20,12"), db.beam_sect(29, "29,20,600,300,30")
+    for i in range(8):
+        db.beam(sf, db.line(sf, (i * 1000, 0), (i * 1000, 6000)), box)
+        db.beam(sf, db.line(sf, (i * 1000 + 5000, 8000), (i * 1000, 13000), centre=(i * 1000, 8000)), tee, ecc=50)
+    db.close()
+    alone = summary(convert(db.path, tmp_path / "st.ifc", mt=False))
+    pooled = summary(convert(db.path, tmp_path / "mt.ifc", mt=True))
+    assert "use multithread" in capsys.readouterr().out
+    assert pooled == alone
+    assert alone[1]["IfcRelVoidsElement"] == 16 and alone[1]["IfcRevolvedAreaSolid"] == 8

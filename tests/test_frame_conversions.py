@@ -121,6 +121,93 @@ def test_a_composite_beam_and_a_tapered_beam_in_one_model(db, tmp_path):
     assert top == pytest.approx(3000, abs=0.1)
 
 
+# ---------------------------------------------------------------- arc and haunched beams
+
+T_SECTION = "29,20,600,300,30"  # web 20 by 600 deep, flange 300 by 30: the flange at the foot
+
+
+@pytest.mark.parametrize("sense", [1, -1])      # counter-clockwise, clockwise seen from above
+@pytest.mark.parametrize("ecc", [0, 100])
+def test_arc_beams_turn_either_way_about_their_centre(db, tmp_path, sense, ecc):
+    cx, cy, r = 1000, 2000, 5000
+    db.beam(db.sf, db.line(db.sf, (cx + r, cy), (cx, cy + sense * r), centre=(cx, cy)),
+            db.beam_sect(29, T_SECTION), ecc=ecc, id=1)
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Beam_1"))
+    reach = r + ecc + 150   # the flange's outer edge, ecc further out from the centre
+    low, high = (cx, cy, 2400), (cx + reach, cy + reach, 3000)
+    if sense < 0:
+        low, high = (cx, cy - reach, 2400), (cx + reach, cy, 3000)
+    assert np.allclose(shape.min, low, atol=0.5) and np.allclose(shape.max, high, atol=0.5)
+    # Standing as on a straight beam: the web on top, the flange at the foot.
+    radius = np.hypot(shape.verts[:, 0] - cx, shape.verts[:, 1] - cy)
+    top, foot = radius[shape.verts[:, 2] > 2999.999], radius[shape.verts[:, 2] < 2400.001]
+    assert np.ptp(top) == pytest.approx(20, abs=0.1) and np.ptp(foot) == pytest.approx(300, abs=0.5)
+    area = 300 * 30 + 570 * 20
+    assert shape.volume == pytest.approx(area * (r + ecc) * math.pi / 2, rel=1e-3)
+
+
+@pytest.mark.parametrize("haunch, straight", [
+    (("21,250,500,500", 21), ("1,250,500", 1)),                    # a solid haunch and a rectangle
+    (("23,250,500,500,20,20", 23), ("7,250,500,20,20,20,20", 7)),  # a box haunch and a hollow rectangle
+])
+@pytest.mark.parametrize("joint, to", [
+    ((0, 0), (1500, 1500 * R3)),
+    ((0, 0), (1500, -1500 * R3)),
+    ((6000, 0), (7500, -1500 * R3)),
+])
+def test_a_haunch_of_one_depth_is_cut_at_a_skew_joint_as_the_straight_beam_of_its_section(tmp_path, haunch,
+                                                                                         straight, joint, to):
+    def beam_1(section, name):
+        d = ModelDB(str(tmp_path / (name + ".db")))
+        d.project()
+        sf = d.std_floor(1, 3000)
+        d.floor(sf, 0, 3000, 1)
+        # Both beams eccentric: the cut follows the partner's offset far face.
+        d.beam(sf, d.line(sf, (0, 0), (6000, 0)), d.beam_sect(section[1], section[0]), ecc=50, id=1)
+        d.beam(sf, d.line(sf, joint, to), d.beam_sect(1, "1,300,600"), ecc=-80, id=2)
+        d.close()
+        Kormand.Create(d.path, str(tmp_path / (name + ".ifc")))
+        f = ifcopenshell.open(str(tmp_path / (name + ".ifc")))
+        return Shape(named(f, "Beam_1")), [Shape(e) for e in f.by_type("IfcOpeningElement")]
+
+    (built, holes), (expected, _) = beam_1(haunch, "haunch"), beam_1(straight, "straight")
+    assert built.volume == pytest.approx(expected.volume)
+    assert np.allclose(built.min, expected.min) and np.allclose(built.max, expected.max)
+    assert np.allclose(corners(built), corners(expected))
+    # A box's hollow ends on the same plane as the box.
+    n = far_face_normal(joint, to, np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0]))
+    for hole in holes:
+        assert (hole.verts[:, :2] @ n).max() == pytest.approx((built.verts[:, :2] @ n).max())
+
+
+def test_a_haunched_box_and_its_opening_are_on_the_first_floor_and_copied_to_further_floors(tmp_path):
+    db = ModelDB(str(tmp_path / "m.db"))
+    db.project()
+    sf = db.std_floor(1, 3000)
+    for level, height, no in [(0, 3000, 1), (3000, 3000, 2), (6000, 3300, 3)]:
+        db.floor(sf, level, height, no)
+    db.beam(sf, db.line(sf, (0, 0), (6000, 0)), db.beam_sect(23, "23,400,900,600,20,12"), id=1)
+    f = convert(db, tmp_path)
+    storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
+               for s in f.by_type("IfcBuildingStorey")}
+    assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
+        "1": ["Beam_1", "Hole_1"], "2": ["Beam_1_cloned", "Hole_1_cloned"], "3": ["Beam_1", "Hole_1"]}
+    # the outer haunch less the hollow within it
+    volume = 400 * 750 * 6000 - 376 * 6000 * 710
+    for name, top in [("1", 3000), ("2", 6000), ("3", 9300)]:
+        host, opening = storeys[name]
+        assert [rel.RelatedOpeningElement for rel in host.HasOpenings] == [opening]
+        shape = Shape(host)
+        assert np.allclose(shape.min, (0, -200, top - 900)) and np.allclose(shape.max, (6000, 200, top))
+        assert shape.volume == pytest.approx(volume)
+        hole = Shape(opening)
+        assert np.allclose(hole.min, (-20, -188, top - 20 - 860)) and np.allclose(hole.max, (6020, 188, top - 20))
+    copy = storeys["2"][1].Representation.Representations[0]
+    assert copy.RepresentationType == "MappedRepresentation"
+    assert copy.Items[0] == storeys["1"][1].Representation.Representations[0].Items[0]
+
+
 # ---------------------------------------------------------------- secondary beams
 
 @pytest.mark.parametrize("p1, p2, hdiff, low, high, length", [

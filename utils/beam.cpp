@@ -2,7 +2,6 @@
 
 #include "readers/joints.hpp"
 #include "sect/sect.hpp"
-#include "utils/errors.hpp"
 #include "utils/linear_member.hpp"
 #include "utils/structure.hpp"
 
@@ -55,14 +54,9 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& row, const StdFlrRow& st
                             z2,
                             trim};
 
-    // Arc beams and the haunched kinds 21 and 23 leave here for their own roads,
-    // which build on `course` (the haunches take the skew cuts in plan
-    // distances, course.trim.cut1/cut2). A kind-23 beam returns [host, opening]
-    // and carries the opening in the host product's `openings` as well.
-    if (arcMarker(row) < 0) throw not_implemented_error("Beam_" + id + " lies on an arc: arc beams are not built yet");
-    if (course.kind == 21 || course.kind == 23)
-        throw not_implemented_error("Beam_" + id + " has the haunched section kind " + row.Kind.str() +
-                                    ": haunched beams are not built yet");
+    // Arc beams, whatever their kind, and the haunched kinds 21 and 23 take roads of their own.
+    if (arcMarker(row) < 0) return arcBeam(f, course);
+    if (course.kind == 21 || course.kind == 23) return haunchedBeam(f, course);
     return straightBeam(f, course);
 }
 

@@ -37,8 +37,8 @@ struct BeamCourse {
 
 // The products of one beam: [] when it is skipped (a rigid link, a beam whose
 // two ends share a plan point, a section kind without a profile, with the
-// printed line of the last two), [the IfcBeam], or [the IfcElementAssembly] of
-// a composite beam; arc and haunched beams as their roads make them.
+// printed line of the last two), [the IfcBeam], [the IfcElementAssembly] of a
+// composite beam, or [the IfcBeam, its IfcOpeningElement] of a haunched box.
 // `connectBeams` are the beam's joint partners (Beam's getConnectBeams; empty
 // for an arc beam). Runs on any thread; creates its entities in one IfcSection.
 ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& stdFlr,
@@ -49,6 +49,22 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& s
 // extruded from the trimmed end 1 to the trimmed end 2, cut by the clip planes
 // of skew joints.
 ProductList straightBeam(const IfcFile& f, const BeamCourse& beam);
+
+// The arc road: the section, hung half its depth below end 1's top and shifted
+// along the radius by the eccentricity (outwards when positive), is revolved
+// about the vertical axis through the arc's centre along the shorter arc from
+// end 1 to end 2. The section stands the same way up as on a straight beam
+// running along the arc's tangent at end 1. [] with a printed line when the
+// section has no profile or an end lies on the arc's centre.
+ProductList arcBeam(const IfcFile& f, const BeamCourse& beam);
+
+// The haunch roads (kinds 21 and 23): the beam's side view, level on top at end
+// 1's height and h1 deep at end 1, h2 at end 2, extruded across the beam by its
+// width. Kind 21 gives [the IfcBeam]; kind 23 (a haunched box) gives [the host,
+// its opening]: the hollow as an IfcOpeningElement related to the host by an
+// IfcRelVoidsElement and listed in the host product's openings. Skew ends are
+// cut by the same planes in space as a straight beam at the same joint.
+ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam);
 
 namespace host {
 // CreateBeam as the host calls it: rows are tuples, `connectBeams` a list of

@@ -1,0 +1,128 @@
+// Haunched beams (section kinds 21 and 23): a beam whose depth changes linearly
+// from end 1 to end 2 under a level top is drawn as its side view extruded
+// across the beam by its width. A haunched box (kind 23) is the solid of its
+// outer outline with its hollow cut out by an opening element.
+#include <optional>
+#include <vector>
+
+#include "app/pytext.hpp"
+#include "sect/entities.hpp"
+#include "utils/beam.hpp"
+#include "utils/linear_member.hpp"
+#include "utils/structure.hpp"
+
+namespace kormand::utils {
+
+namespace {
+
+const Vector up(0.0, 0.0, 1.0);
+
+// The hollow of a box reaches this far past either end of the beam, so that
+// it opens both ends.
+constexpr double kHollowOverrun = 20.0;
+
+struct HaunchSection {
+    double b, h1, h2;  // width, depth at end 1, depth at end 2
+    double t4 = 0.0;   // thickness of the top plate and of the bottom plate (kind 23)
+    double t5 = 0.0;   // thickness of each side plate (kind 23)
+};
+
+HaunchSection haunchSection(const BeamCourse& beam, bool box) {
+    auto item = [&](std::size_t i) {
+        try {
+            return paraValue(beam.paras, i);
+        } catch (const py::index_error& e) {
+            throw py::index_error("Beam_" + beam.id + ": " + e.what());
+        } catch (const py::value_error& e) {
+            throw py::value_error("Beam_" + beam.id + ": " + e.what());
+        }
+    };
+    HaunchSection s{item(1), item(2), item(3)};
+    if (box) s.t4 = item(4), s.t5 = item(5);
+    return s;
+}
+
+// A clip plane of the straight-beam frame (local Z along the beam, local X to
+// its right, origin on the eccentric axis at the trimmed end 1) in a frame whose
+// local X runs along the beam in plan and local Z across it to the left, with
+// its origin `along` before end 1 and `across` to the right of the axis. The
+// planes are vertical, so their height in the frame is free.
+std::vector<ClipPlane> planesAcross(const BeamTrim& t, double along, double across) {
+    std::vector<ClipPlane> planes;
+    for (const std::optional<JointCut>& cut : {t.cut1, t.cut2}) {
+        if (!cut) continue;
+        const Vector& n = cut->normal;
+        planes.push_back({Vector(cut->at + along, 0.0, across), Vector(n.z, 0.0, -n.x)});
+    }
+    return planes;
+}
+
+// A closed outline in its frame's XY plane (y downwards from the beam's top).
+py::object outlineProfile(const IfcFile& f, py::object name, const sect::Outline& corners) {
+    return f.create("IfcArbitraryClosedProfileDef", sect::kArea, name, sect::polyline(f, corners));
+}
+
+}  // namespace
+
+ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam) {
+    const bool box = beam.kind == 23;
+    const HaunchSection hs = haunchSection(beam, box);
+    const BeamTrim& t = beam.trim;
+
+    // The haunch frame: on end 1's top at the beam's right-hand face, local X
+    // along the beam in plan, local Z across it to the left, local Y down. The
+    // top is level at end 1's height.
+    Vector along(t.x2 - t.x1, t.y2 - t.y1, 0.0);
+    const double L0 = along.Length();
+    along.normalize();
+    Vector left = up.cross(along);
+    left.normalize();
+    const Vector pos = Vector(t.x1, t.y1, beam.z1) + left * (beam.ecc - hs.b / 2);
+
+    IfcSection section;
+    const sect::Outline side{{0.0, 0.0, 0.0}, {L0, 0.0, 0.0}, {L0, hs.h2, 0.0}, {0.0, hs.h1, 0.0}};
+    py::object name = py::none();
+    if (!box)
+        name = py::str("21," + app::py_format_0f(hs.b) + "," + app::py_format_0f(hs.h1) + "," +
+                       app::py_format_0f(hs.h2));
+    py::object profile = outlineProfile(f, name, side);
+
+    StraightStructure s;
+    s.structureType = "Beam";
+    s.name = "Beam_" + beam.id;
+    s.section = profile;
+    s.L = hs.b;
+    s.position = pos;
+    s.direction = left;
+    s.refDirection = along;
+    s.clipPlanes = planesAcross(t, 0.0, hs.b / 2);
+    ProductPtr host = CreateStraightStructure(f, s);
+    if (!box) return {host};
+
+    // The hollow: between the side plates, below the top plate and above the
+    // bottom plate, from before end 1 to past end 2.
+    const double run = L0 + 2 * kHollowOverrun;
+    const sect::Outline hollow{{0.0, 0.0, 0.0},
+                               {run, 0.0, 0.0},
+                               {run, hs.h2 - 2 * hs.t4, 0.0},
+                               {0.0, hs.h1 - 2 * hs.t4, 0.0}};
+    py::object hollowProfile = outlineProfile(f, py::none(), hollow);
+
+    StraightStructure v;
+    v.structureType = "Opening";
+    v.name = "Hole_" + beam.id;
+    v.section = hollowProfile;
+    v.L = hs.b - 2 * hs.t5;
+    v.position = pos + along * -kHollowOverrun + left * hs.t5 + Vector(0.0, 0.0, -hs.t4);
+    v.direction = left;
+    v.refDirection = along;
+    v.clipPlanes = planesAcross(t, kHollowOverrun, hs.b / 2 - hs.t5);
+    ProductPtr opening = CreateStraightStructure(f, v);
+
+    f.create("IfcRelVoidsElement", create_guid(), f.ownerHistory(), py::none(), py::none(), host->entity,
+             opening->entity);
+    host->openings.push_back(opening);
+    return {host, opening};
+}
+
+}  // namespace kormand::utils
