@@ -4,26 +4,12 @@
 
 #include "app/pytext.hpp"
 #include "app/vector.hpp"
+#include "utils/pyrow.hpp"
 
 namespace py = pybind11;
 using app::Vector;
 
 namespace {
-
-// Converts as the host's float() does: numbers, booleans, numeric scalars, decimal text.
-double to_double(py::handle h) {
-    PyObject* f = PyNumber_Float(h.ptr());
-    if (!f) throw py::error_already_set();
-    const double d = PyFloat_AS_DOUBLE(f);
-    Py_DECREF(f);
-    return d;
-}
-
-// Items 0, 1 and 2 of any indexable.
-Vector from_indexable(py::handle n) {
-    py::object o = py::reinterpret_borrow<py::object>(n);
-    return Vector(to_double(o[py::int_(0)]), to_double(o[py::int_(1)]), to_double(o[py::int_(2)]));
-}
 
 double item(const Vector& v, py::handle index) {
     for (int i = 0; i < 3; ++i) {
@@ -38,11 +24,9 @@ double item(const Vector& v, py::handle index) {
 // The unit axis a non-Vector `axis` equals, for DraftVecUtils.rotate.
 Vector axis_argument(py::handle axis) {
     if (py::isinstance<Vector>(axis)) return axis.cast<Vector>();
-    for (const Vector& unit : {Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)}) {
-        py::object o = py::reinterpret_borrow<py::object>(axis);
-        if (unit.isEqual(to_double(o[py::int_(0)]), to_double(o[py::int_(1)]), to_double(o[py::int_(2)])))
-            return unit;
-    }
+    const Vector given = kormand::as_vector(axis);
+    for (const Vector& unit : {Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)})
+        if (unit == given) return unit;
     throw py::attribute_error("axis must be a Vector or a unit axis");
 }
 
@@ -54,7 +38,7 @@ PYBIND11_MODULE(App, m) {
 
     py::class_<Vector> vec(m, "Vector");
     vec.def(py::init([](py::handle x, py::handle y, py::handle z) {
-                return Vector(to_double(x), to_double(y), to_double(z));
+                return Vector(kormand::as_float(x), kormand::as_float(y), kormand::as_float(z));
             }),
             py::arg("x"), py::arg("y"), py::arg("z"))
         .def_readwrite("x", &Vector::x)
@@ -68,7 +52,7 @@ PYBIND11_MODULE(App, m) {
                  r(0) = v.x, r(1) = v.y, r(2) = v.z;
                  return a;
              })
-        .def_static("from_np", [](py::handle n) { return from_indexable(n); }, py::arg("n"))
+        .def_static("from_np", [](py::handle n) { return kormand::as_vector(n); }, py::arg("n"))
         .def_property_readonly("Length", &Vector::Length)
         .def("dot", &Vector::dot, py::arg("v"))
         .def("multiply", [](Vector& v, double m) -> Vector& { return v.multiply(m); },
@@ -89,12 +73,12 @@ PYBIND11_MODULE(App, m) {
         .def("__neg__", [](const Vector& a) { return -a; })
         .def("__eq__",
              [](const Vector& a, py::object v) {
-                 return a.isEqual(to_double(v[py::int_(0)]), to_double(v[py::int_(1)]), to_double(v[py::int_(2)]));
+                 return a == kormand::as_vector(v);
              },
              py::arg("v"))
         .def("__ne__",
              [](const Vector& a, py::object v) {
-                 return !a.isEqual(to_double(v[py::int_(0)]), to_double(v[py::int_(1)]), to_double(v[py::int_(2)]));
+                 return !(a == kormand::as_vector(v));
              },
              py::arg("v"))
         .def("__reduce__",

@@ -101,22 +101,4 @@ ProductList straightBeam(const IfcFile& f, const BeamCourse& b) {
     return compositeMember(f, beam, std::move(s), "Beam_" + b.id);
 }
 
-namespace host {
-
-py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
-    const BeamRow row = BeamRow::from_py(beam);
-    const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
-    const Links l = links(row, connectBeams);
-    const IfcFile f(std::move(ifcfile));
-    ProductList products;
-    {
-        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
-        py::gil_scoped_release release;
-        products = utils::CreateBeam(f, row, flr, l.links);
-    }
-    return entities(products);
-}
-
-}  // namespace host
-
 }  // namespace kormand::utils

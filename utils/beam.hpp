@@ -66,10 +66,4 @@ ProductList arcBeam(const IfcFile& f, const BeamCourse& beam);
 // cut by the same planes in space as a straight beam at the same joint.
 ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam);
 
-namespace host {
-// CreateBeam as the host calls it: rows are tuples, `connectBeams` a list of
-// (joint id, partner row) pairs or None; returns a list of entities.
-py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams);
-}  // namespace host
-
 }  // namespace kormand::utils

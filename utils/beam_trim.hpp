@@ -54,20 +54,4 @@ struct BeamTrim {
 // partner runs along the beam's own line, is a ValueError naming both beams.
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
-namespace host {
-// Joint links as the host passes them: a list of (joint id, partner row) pairs,
-// or None. The links point into `partners`.
-struct Links {
-    std::vector<BeamRow> partners;
-    std::vector<beam::BeamLink> links;
-};
-Links links(const BeamRow& beam, py::handle connectBeams);
-
-// adjustBeam as the host calls it: `connectBeams` is a list of (joint id,
-// partner row) pairs; returns (x1, y1, p_plane1, v_plane1, x2, y2, p_plane2,
-// v_plane2), the planes as App.Vector pairs on the beam's own axis (sloped by
-// its end heights) or None, an end without a link keeping the row's values.
-py::tuple adjustBeam(py::handle beam, py::handle connectBeams);
-}  // namespace host
-
 }  // namespace kormand::utils

@@ -27,32 +27,18 @@ namespace {
 // ---------------------------------------------------------------------------
 // Arguments
 
-double toDouble(py::handle h) {
-    PyObject* f = PyNumber_Float(h.ptr());
-    if (!f) throw py::error_already_set();
-    const double d = PyFloat_AS_DOUBLE(f);
-    Py_DECREF(f);
-    return d;
-}
-
-// A Vector, or any sequence of three numbers read by index.
-Vector vectorArg(py::handle v) {
-    if (py::isinstance<Vector>(v)) return v.cast<Vector>();
-    return Vector(toDouble(v[py::int_(0)]), toDouble(v[py::int_(1)]), toDouble(v[py::int_(2)]));
-}
-
 // A direction of the extruded element builder: a Vector is normalised in place,
 // so the caller sees it as a unit vector afterwards; three numbers are used as given.
 Vector directionArg(py::handle d) {
     if (py::isinstance<Vector>(d)) return d.cast<Vector&>().normalize();
-    return vectorArg(d);
+    return kormand::as_vector(d);
 }
 
 // Whether the solid frame's origin is the member frame's: a Vector by Vector
 // equality, three numbers only when all are exactly 0.
 bool isOrigin(py::handle p) {
     if (py::isinstance<Vector>(p)) return p.cast<Vector>() == Vector(0.0, 0.0, 0.0);
-    const Vector v = vectorArg(p);
+    const Vector v = kormand::as_vector(p);
     return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
 }
 
@@ -67,7 +53,7 @@ std::vector<kormand::utils::ClipPlane> clipPlanesArg(py::handle clipPlanes) {
         if (n < 2)
             throw py::index_error("clip plane " + std::to_string(i) + " has " + std::to_string(n) +
                                   " item(s); a clip plane is a point and a normal");
-        planes.push_back({vectorArg(entry[py::int_(0)]), vectorArg(entry[py::int_(1)])});
+        planes.push_back({kormand::as_vector(entry[py::int_(0)]), kormand::as_vector(entry[py::int_(1)])});
         ++i;
     }
     return planes;
@@ -93,7 +79,7 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     s.name = Name;
     s.section = section;
     s.L = L;
-    s.position = vectorArg(position);
+    s.position = kormand::as_vector(position);
     s.direction = directionArg(direction);
     s.refDirection = directionArg(refDirection);
     const Vector solidDirection = directionArg(solid_direction);
@@ -101,7 +87,7 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     const bool defaultFrame = isOrigin(solid_position) && solidDirection.same(Vector(0.0, 0.0, 1.0)) &&
                               solidRefDirection.same(Vector(1.0, 0.0, 0.0));
     if (!defaultFrame)
-        s.solid = kormand::utils::SolidFrame{vectorArg(solid_position), solidDirection, solidRefDirection};
+        s.solid = kormand::utils::SolidFrame{kormand::as_vector(solid_position), solidDirection, solidRefDirection};
     s.clipPlanes = clipPlanesArg(clip_planes);
     s.section2 = optionalEntity(section2);
     s.unite = optionalEntity(unite);
@@ -118,29 +104,125 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     a.section = section;
     a.axis = axis;
     a.angle = angle;
-    a.position = vectorArg(position);
-    a.direction = vectorArg(direction);
-    a.refDirection = vectorArg(refDirection);
+    a.position = kormand::as_vector(position);
+    a.direction = kormand::as_vector(direction);
+    a.refDirection = kormand::as_vector(refDirection);
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
-// ---------------------------------------------------------------------------
-// Member builders: rows become records; the C++ builder runs without the
-// interpreter lock until it creates entities, as on the driver's workers.
+}  // namespace
 
-py::list CreateColumn(py::object ifcfile, py::handle column, py::handle stdFlr) {
+// ---------------------------------------------------------------------------
+// Joints and members as the host passes them
+
+namespace kormand::utils::host {
+namespace {
+
+py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    const auto [px, py_] = utils::findIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
+    return py::make_tuple(px, py_);
+}
+
+MemberLine memberLine(py::handle row, const std::string& type) {
+    const bool beam = type == "beam";
+    RowReader r(row, beam ? "BeamRow" : "WallRow");
+    const char* member = beam ? "Beam_" : "Wall_";
+    const Num id = r.size() > 1 ? r.num(1) : Num{};
+    auto n = [&](std::size_t i, const char* field) { return numberOf(r.num(i), member, id, field); };
+    const std::size_t x1 = beam ? 5 : 6;  // the end coordinates follow one field later in a wall row
+    return {r.num(beam ? 3 : 4), Vector(n(x1, "X1"), n(x1 + 1, "Y1"), 0.0),
+            Vector(n(x1 + 2, "X2"), n(x1 + 3, "Y2"), 0.0), n(2, "Ecc")};
+}
+
+py::tuple getCentLineOffset(py::handle element, const std::string& type) {
+    const auto [p1, p2] = utils::getCentLineOffset(memberLine(element, type));
+    return py::make_tuple(p1, p2);
+}
+
+double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type) {
+    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
+}
+
+// Joint links as the host passes them: a list of (joint id, partner row) pairs,
+// or None. The links point into `partners`.
+struct Links {
+    std::vector<BeamRow> partners;
+    std::vector<beam::BeamLink> links;
+};
+
+Links links(const BeamRow& beam, py::handle connectBeams) {
+    Links out;
+    std::vector<Num> joints;
+    if (!connectBeams.is_none()) {
+        for (py::handle pair : connectBeams) {
+            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+            if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
+            joints.push_back(to_num(link[0]));
+            out.partners.push_back(BeamRow::from_py(link[1]));
+        }
+    }
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], beam.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    return out;
+}
+
+py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
+    const BeamRow row = BeamRow::from_py(beam);
+    const Links l = links(row, connectBeams);
+    const BeamTrim t = utils::adjustBeam(row, l.links);
+
+    // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
+    // the difference of the end heights.
+    py::tuple fields(row.py.obj);
+    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    if (t.cut1 || t.cut2) {
+        const Num& id = row.BeamID;
+        const double rise = numberOf(row.HDiff2, "Beam_", id, "HDiff2") + numberOf(row.ZDiff2, "Beam_", id, "ZDiff2") -
+                            numberOf(row.HDiff1, "Beam_", id, "HDiff1") - numberOf(row.ZDiff1, "Beam_", id, "ZDiff1");
+        const double axisLength = Vector(t.planLength, 0.0, rise).Length();
+        const std::vector<JointPlane> planes = t.planesOnAxis(axisLength);
+        std::size_t i = 0;
+        if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
+        if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
+    }
+    auto coord = [&](bool moved, double value, int field) -> py::object {
+        return moved ? py::object(py::float_(value)) : py::object(fields[field]);
+    };
+    return py::make_tuple(coord(t.moved1, t.x1, 5), coord(t.moved1, t.y1, 6), p1, n1, coord(t.moved2, t.x2, 7),
+                          coord(t.moved2, t.y2, 8), p2, n2);
+}
+
+// A member builder as the host calls it: rows become records, and the C++
+// builder runs without the interpreter lock until it creates entities, as on
+// the driver's workers.
+template <class Row, auto Builder>
+py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
     const IfcFile f(std::move(ifcfile));
-    const kormand::ColumnRow row = kormand::ColumnRow::from_py(column);
-    const kormand::StdFlrRow floor = kormand::StdFlrRow::from_py(stdFlr);
+    const Row record = Row::from_py(row);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
     ProductList products;
     {
         py::gil_scoped_release release;
-        products = kormand::utils::CreateColumn(f, row, floor);
+        products = Builder(f, record, floor);
     }
-    return kormand::entities(products);
+    return entities(products);
+}
+
+py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
+    const IfcFile f(std::move(ifcfile));
+    const BeamRow row = BeamRow::from_py(beam);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const Links l = links(row, connectBeams);
+    ProductList products;
+    {
+        py::gil_scoped_release release;
+        products = utils::CreateBeam(f, row, floor, l.links);
+    }
+    return entities(products);
 }
 
 }  // namespace
+}  // namespace kormand::utils::host
 
 PYBIND11_MODULE(Utils, m) {
     m.doc() = "Element builders and member builders: IFC elements from the rows of a model database.";
@@ -188,9 +270,11 @@ PYBIND11_MODULE(Utils, m) {
     namespace host = kormand::utils::host;
     m.def("findIntersection", &host::findIntersection, py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
           py::arg("x3"), py::arg("y3"), py::arg("x4"), py::arg("y4"),
-          "The crossing point (px, py) of the line through (x1, y1), (x2, y2) and the line through (x3, y3), (x4, y4).");
+          "The crossing point (px, py) of the line through (x1, y1), (x2, y2) and the line through "
+          "(x3, y3), (x4, y4).");
     m.def("getCentLineOffset", &host::getCentLineOffset, py::arg("element"), py::arg("type"),
-          "The two ends of a member's reference line moved to the left by its eccentricity (type \"beam\" or a wall row).");
+          "The two ends of a member's reference line moved to the left by its eccentricity "
+          "(type \"beam\" or a wall row).");
     m.def("reviseEcc", &host::reviseEcc, py::arg("target"), py::arg("reference"), py::arg("jt"), py::arg("type"),
           "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
     m.def("adjustBeam", &host::adjustBeam, py::arg("beam"), py::arg("connectBeams"),
@@ -209,8 +293,10 @@ PYBIND11_MODULE(Utils, m) {
         },
         py::arg("v"), py::arg("kind"), py::arg("paras"),
         "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
-    m.def("CreateSubBeam", &host::CreateSubBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
-          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; empty when skipped.");
+    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
+          py::arg("beam"), py::arg("stdFlr"),
+          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
+          "empty when skipped.");
     m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
           py::arg("connectBeams"),
           "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
@@ -218,8 +304,12 @@ PYBIND11_MODULE(Utils, m) {
     m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
 
     // --- Member builders ---------------------------------------------------------
-    m.def("CreateColumn", &CreateColumn, py::arg("ifcfile"), py::arg("column"), py::arg("stdFlr"),
-          "The elements of one column row: one column, or the assembly of a two-material column; empty when skipped.");
-    m.def("CreateBrace", &host::CreateBrace, py::arg("ifcfile"), py::arg("brace"), py::arg("stdFlr"),
-          "The elements of one brace row: one member, or the assembly of a two-material brace; empty when skipped.");
+    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
+          py::arg("column"), py::arg("stdFlr"),
+          "The elements of one column row: one column, or the assembly of a two-material column; "
+          "empty when skipped.");
+    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
+          py::arg("brace"), py::arg("stdFlr"),
+          "The elements of one brace row: one member, or the assembly of a two-material brace; "
+          "empty when skipped.");
 }

@@ -78,21 +78,4 @@ ProductList CreateBrace(const IfcFile& f, const BraceRow& row, const StdFlrRow& 
     return compositeMember(f, brace, std::move(s), "Brace_" + id);
 }
 
-namespace host {
-
-py::list CreateBrace(py::object ifcfile, py::handle brace, py::handle stdFlr) {
-    const BraceRow row = BraceRow::from_py(brace);
-    const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
-    const IfcFile f(std::move(ifcfile));
-    ProductList products;
-    {
-        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
-        py::gil_scoped_release release;
-        products = utils::CreateBrace(f, row, flr);
-    }
-    return entities(products);
-}
-
-}  // namespace host
-
 }  // namespace kormand::utils

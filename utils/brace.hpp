@@ -25,8 +25,4 @@ Vector braceSectionDirection(const Vector& axis, double rotation);
 // IfcElementAssembly] of a section of two materials. Runs on any thread.
 ProductList CreateBrace(const IfcFile& f, const BraceRow& brace, const StdFlrRow& stdFlr);
 
-namespace host {
-py::list CreateBrace(py::object ifcfile, py::handle brace, py::handle stdFlr);
-}  // namespace host
-
 }  // namespace kormand::utils

@@ -50,33 +50,4 @@ double reviseEcc(const MemberLine& target, const MemberLine& reference, const Nu
     return t.getAngle(d) < 0.05 ? -t.Length() : t.Length();
 }
 
-namespace host {
-
-py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-    const auto [px, py_] = utils::findIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
-    return py::make_tuple(px, py_);
-}
-
-MemberLine memberLine(py::handle row, const std::string& type) {
-    const bool beam = type == "beam";
-    RowReader r(row, beam ? "BeamRow" : "WallRow");
-    const char* member = beam ? "Beam_" : "Wall_";
-    const Num id = r.size() > 1 ? r.num(1) : Num{};
-    auto n = [&](std::size_t i, const char* field) { return numberOf(r.num(i), member, id, field); };
-    const std::size_t x1 = beam ? 5 : 6;  // the end coordinates follow one field later in a wall row
-    return {r.num(beam ? 3 : 4), Vector(n(x1, "X1"), n(x1 + 1, "Y1"), 0.0),
-            Vector(n(x1 + 2, "X2"), n(x1 + 3, "Y2"), 0.0), n(2, "Ecc")};
-}
-
-py::tuple getCentLineOffset(py::handle element, const std::string& type) {
-    const auto [p1, p2] = utils::getCentLineOffset(memberLine(element, type));
-    return py::make_tuple(p1, p2);
-}
-
-double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type) {
-    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
-}
-
-}  // namespace host
-
 }  // namespace kormand::utils

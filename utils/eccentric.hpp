@@ -56,13 +56,4 @@ double reviseEcc(const Row& target, const Row& reference, const Num& jt) {
     return reviseEcc(memberLine(target), memberLine(reference), jt);
 }
 
-// The functions as the host calls them: rows are tuples, `type` "beam" reads a
-// beam row and any other text a wall row; points are App.Vector.
-namespace host {
-py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
-MemberLine memberLine(py::handle row, const std::string& type);
-py::tuple getCentLineOffset(py::handle element, const std::string& type);
-double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type);
-}  // namespace host
-
 }  // namespace kormand::utils

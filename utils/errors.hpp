@@ -17,11 +17,4 @@ public:
     void set_error() const override { PyErr_SetString(PyExc_ZeroDivisionError, what()); }
 };
 
-// NotImplementedError.
-class not_implemented_error : public py::builtin_exception {
-public:
-    using py::builtin_exception::builtin_exception;
-    void set_error() const override { PyErr_SetString(PyExc_NotImplementedError, what()); }
-};
-
 }  // namespace kormand::utils

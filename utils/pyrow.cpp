@@ -19,6 +19,19 @@ Num to_num(py::handle h) {
     return Num::real(std::numeric_limits<double>::quiet_NaN());
 }
 
+double as_float(py::handle h) {
+    PyObject* f = PyNumber_Float(h.ptr());
+    if (!f) throw py::error_already_set();
+    const double d = PyFloat_AS_DOUBLE(f);
+    Py_DECREF(f);
+    return d;
+}
+
+app::Vector as_vector(py::handle h) {
+    if (py::isinstance<app::Vector>(h)) return h.cast<app::Vector>();
+    return app::Vector(as_float(h[py::int_(0)]), as_float(h[py::int_(1)]), as_float(h[py::int_(2)]));
+}
+
 Text to_text(py::handle h) {
     if (h.is_none()) return std::nullopt;
     if (PyUnicode_Check(h.ptr())) {

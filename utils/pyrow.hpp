@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/pytext.hpp"
+#include "app/vector.hpp"
 
 namespace kormand {
 
@@ -40,6 +41,11 @@ struct PyRow {
 // NaN, so it equals no number.
 Num to_num(py::handle h);
 Text to_text(py::handle h);
+
+// float() of a host value: numbers, booleans, numeric scalars and decimal text.
+double as_float(py::handle h);
+// A Vector, or items 0, 1 and 2 of any other indexable, each read by float().
+app::Vector as_vector(py::handle h);
 
 // Reads the fields of one row by position, with a clear error when the row is
 // shorter than the field asked for.

@@ -53,21 +53,4 @@ ProductList CreateSubBeam(const IfcFile& f, const SubBeamRow& row, const StdFlrR
     return compositeMember(f, beam, std::move(s), "SubBeam_" + id);
 }
 
-namespace host {
-
-py::list CreateSubBeam(py::object ifcfile, py::handle beam, py::handle stdFlr) {
-    const SubBeamRow row = SubBeamRow::from_py(beam);
-    const StdFlrRow flr = StdFlrRow::from_py(stdFlr);
-    const IfcFile f(std::move(ifcfile));
-    ProductList products;
-    {
-        // The builder runs without the interpreter lock until it creates entities, as on the driver's workers.
-        py::gil_scoped_release release;
-        products = utils::CreateSubBeam(f, row, flr);
-    }
-    return entities(products);
-}
-
-}  // namespace host
-
 }  // namespace kormand::utils

@@ -16,8 +16,4 @@ namespace kormand::utils {
 // IfcElementAssembly] of a section of two materials. Runs on any thread.
 ProductList CreateSubBeam(const IfcFile& f, const SubBeamRow& beam, const StdFlrRow& stdFlr);
 
-namespace host {
-py::list CreateSubBeam(py::object ifcfile, py::handle beam, py::handle stdFlr);
-}  // namespace host
-
 }  // namespace kormand::utils
