@@ -1,3 +1,4 @@
+#include "readers/joint_sql.hpp"
 #include "utils/sql.hpp"
 #include "readers/vandrel.hpp"
 
@@ -5,26 +6,21 @@ namespace kormand::vandrel {
 
 namespace {
 
-// One row per wall segment, left-joined to its grid line, section and axis;
-// the joint values are looked up one by one, so a missing joint gives None.
-constexpr const char* wallQuery = R"(
-SELECT s.StdFlrID AS FloorId, s.ID, s.Ecc, s.GridID, g.Jt1ID, g.Jt2ID,
-       (SELECT X FROM tblJoint WHERE ID = g.Jt1ID),
-       (SELECT Y FROM tblJoint WHERE ID = g.Jt1ID),
-       (SELECT X FROM tblJoint WHERE ID = g.Jt2ID),
-       (SELECT Y FROM tblJoint WHERE ID = g.Jt2ID),
-       c.B, c.Kind, c.Mat, s.HDiff1, s.HDiff2, s.HDiffB,
-       (SELECT HDiff FROM tblJoint WHERE ID = g.Jt1ID),
-       (SELECT HDiff FROM tblJoint WHERE ID = g.Jt2ID),
-       a.Jt1ID,
-       (SELECT X FROM tblJoint WHERE ID = -a.Jt1ID),
-       (SELECT Y FROM tblJoint WHERE ID = -a.Jt1ID)
-FROM tblWallSeg s
-LEFT JOIN tblGrid g ON s.GridID = g.ID
-LEFT JOIN tblWallSect c ON c.ID = s.SectID
-LEFT JOIN tblAxis a ON g.AxisID = a.ID
-ORDER BY FloorId
-)";
+// One row per wall segment, left-joined to its grid line, section and axis,
+// with the values of its end joints and arc centre; rows of one standard floor
+// come in the order of tblWallSeg.
+std::string wallQuery(bool joins) {
+    readers::JointValues j(joins);
+    std::string q = "SELECT s.StdFlrID AS FloorId, s.ID, s.Ecc, s.GridID, g.Jt1ID, g.Jt2ID, ";
+    q += j.value("j1", "g.Jt1ID", "X") + ", " + j.value("j1", "g.Jt1ID", "Y") + ", ";
+    q += j.value("j2", "g.Jt2ID", "X") + ", " + j.value("j2", "g.Jt2ID", "Y") + ", ";
+    q += "c.B, c.Kind, c.Mat, s.HDiff1, s.HDiff2, s.HDiffB, ";
+    q += j.value("j1", "g.Jt1ID", "HDiff") + ", " + j.value("j2", "g.Jt2ID", "HDiff") + ", a.Jt1ID, ";
+    q += j.value("j0", "-a.Jt1ID", "X") + ", " + j.value("j0", "-a.Jt1ID", "Y");
+    q += " FROM tblWallSeg s LEFT JOIN tblGrid g ON s.GridID = g.ID LEFT JOIN tblWallSect c ON c.ID = s.SectID"
+         " LEFT JOIN tblAxis a ON g.AxisID = a.ID";
+    return q + j.joins() + " ORDER BY FloorId, s.rowid";
+}
 
 // The openings of one grid line of one standard floor, with their sizes.
 constexpr const char* wallHoleQuery = R"(
@@ -37,7 +33,7 @@ WHERE h.StdFlrID = ? AND h.GridID = ?
 }  // namespace
 
 std::vector<WallRow> getVandrels(py::handle conn) {
-    const py::list rows = sql::fetchAll(conn, wallQuery);
+    const py::list rows = sql::fetchAll(conn, wallQuery(readers::jointIdsUnique(conn)).c_str());
     std::vector<WallRow> walls;
     walls.reserve(rows.size());
     for (py::handle row : rows) walls.push_back(WallRow::from_py(row));

@@ -164,3 +164,17 @@ def test_a_beam_without_joints_cannot_be_tested_for_level():
     row[5] = None
     with pytest.raises(TypeError, match="X1 is None"):
         Beam.isHorizontal(tuple(row))
+
+
+@pytest.mark.parametrize("twice", [False, True], ids=["unique joint ids", "a joint id twice"])
+def test_beams_of_a_floor_keep_their_segment_order_and_take_the_first_joint_of_an_id(db, twice):
+    sf = db.std_floor(1, 3000)
+    sect = db.beam_sect(1, "1,300,600")
+    grids = [db.line(sf, (0, y), (6000, y)) for y in (0, 1000, 2000)]
+    for seg_id, grid in zip((30, 10, 20), grids):
+        db.beam(sf, grid, sect, id=seg_id)
+    if twice:  # a second joint with the id of end 1 of the first beam: the first one counts
+        db.add("tblJoint", ID=db.joint(0, 0), X=-1.0, Y=-1.0, HDiff=-1.0)
+    rows = read(db)
+    assert [r[1] for r in rows] == [30, 10, 20]
+    assert [(r[5], r[6], r[14]) for r in rows] == [(0.0, 0.0, 0.0), (0.0, 1000.0, 0.0), (0.0, 2000.0, 0.0)]
