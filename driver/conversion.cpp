@@ -8,15 +8,15 @@
 
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
-#include "siblings/siblings.hpp"
-#include "utils/assembly.hpp"
-#include "utils/column.hpp"
 #include "readers/beam.hpp"
 #include "readers/joints.hpp"
 #include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
+#include "siblings/siblings.hpp"
+#include "utils/assembly.hpp"
 #include "utils/beam.hpp"
 #include "utils/brace.hpp"
+#include "utils/column.hpp"
 #include "utils/sub_beam.hpp"
 
 namespace kormand::driver {
@@ -48,25 +48,20 @@ Num add(const Num& a, const Num& b) {
     return Num::real(a.v + b.v);
 }
 
+// The standard floor a member row belongs to (field 0 of every member row).
+const Num& floorOf(const BeamRow& r) { return r.FloorId; }
+const Num& floorOf(const WallRow& r) { return r.FloorId; }
+template <typename Row>
+const Num& floorOf(const Row& r) {
+    return r.StdFlrID;
+}
+
+// The rows of one standard floor, in the order of the whole model's list.
 template <typename Row>
 std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlrID) {
     std::vector<const Row*> out;
     for (const Row& r : rows)
-        if (same_value(r.StdFlrID, stdFlrID)) out.push_back(&r);
-    return out;
-}
-
-std::vector<const BeamRow*> of_floor(const std::vector<BeamRow>& rows, const Num& stdFlrID) {
-    std::vector<const BeamRow*> out;
-    for (const BeamRow& r : rows)
-        if (same_value(r.FloorId, stdFlrID)) out.push_back(&r);
-    return out;
-}
-
-std::vector<const WallRow*> of_floor(const std::vector<WallRow>& rows, const Num& stdFlrID) {
-    std::vector<const WallRow*> out;
-    for (const WallRow& r : rows)
-        if (same_value(r.FloorId, stdFlrID)) out.push_back(&r);
+        if (same_value(floorOf(r), stdFlrID)) out.push_back(&r);
     return out;
 }
 
@@ -89,8 +84,7 @@ void Conversion::run() {
         writeIfc();
     } catch (py::error_already_set& e) {
         // Database errors name the database they came from.
-        static py::object sqliteError = py::module_::import("sqlite3").attr("Error");
-        if (e.matches(sqliteError)) {
+        if (e.matches(py::module_::import("sqlite3").attr("Error"))) {
             const std::string message = "model database '" + input_ + "': " + py::str(e.value()).cast<std::string>();
             py::raise_from(e, e.type().ptr(), message.c_str());
             throw py::error_already_set();
@@ -193,14 +187,22 @@ void Conversion::readModel() {
 }
 
 void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
-    // Highest beam top (HDiff1 + ZDiff1) per standard floor, over the beams in order.
-    std::unordered_map<double, Num> highest;
+    // Highest beam top (HDiff1 + ZDiff1) per standard floor, over the beams in
+    // order; a beam without its offsets spoils its floor's figure (named when
+    // a floor asks for it).
+    struct Highest {
+        Num top = Num::real(0.0);
+        const BeamRow* missing = nullptr;
+    };
+    std::unordered_map<double, Highest> highest;
     for (const BeamRow& b : allBeams) {
-        if (b.HDiff1.isNull() || b.ZDiff1.isNull())
-            throw py::value_error("Beam_" + b.BeamID.str() + ": its offset (HDiff1) or its joint's offset is missing");
+        Highest& h = highest[b.FloorId.v];
+        if (b.HDiff1.isNull() || b.ZDiff1.isNull()) {
+            if (!h.missing) h.missing = &b;
+            continue;
+        }
         const Num s = add(b.HDiff1, b.ZDiff1);
-        auto [it, fresh] = highest.try_emplace(b.FloorId.v, Num::real(0.0));
-        if (s.v > it->second.v) it->second = s;
+        if (s.v > h.top.v) h.top = s;
     }
 
     std::vector<const FloorRow*> order;
@@ -224,7 +226,12 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         for (const FloorRow& g : floors_) {
             if (same_value(g.StdFlrNo, f->StdFlrNo)) {
                 auto it = highest.find(g.StdFlrID.v);
-                if (it != highest.end() && !g.StdFlrID.isNull()) top = it->second;
+                if (it != highest.end() && !g.StdFlrID.isNull()) {
+                    if (it->second.missing)
+                        throw py::value_error("Beam_" + it->second.missing->BeamID.str() +
+                                              ": its offset (HDiff1) or its joint's offset is missing");
+                    top = it->second.top;
+                }
                 break;
             }
         }
