@@ -19,6 +19,16 @@ namespace py = pybind11;
 // True when no id occurs twice in tblJoint.
 bool jointIdsUnique(py::handle conn);
 
+// One row per member segment of `segTable` on a grid line, left-joined to its
+// grid line, its section (`sectTable`) and its axis, with the values of its end
+// joints and its arc centre:
+//   FloorId, ID, Ecc, <afterEcc> Jt1ID, Jt2ID, X1, Y1, X2, Y2,
+//   <sectionAndOffsets> ZDiff1, ZDiff2, arc marker, X0, Y0
+// Rows of one standard floor come in the order of `segTable`. Joins serve the
+// joint values when joint ids are unique (see jointIdsUnique).
+std::string segmentQuery(py::handle conn, const char* segTable, const char* sectTable, const char* afterEcc,
+                         const char* sectionAndOffsets);
+
 class JointValues {
 public:
     explicit JointValues(bool joins) : joins_(joins) {}
