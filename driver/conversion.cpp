@@ -139,8 +139,6 @@ void Conversion::createIfcFile(const std::string& schema) {
     os.attr("close")(made[0]);
     py::object file = py::module_::import("ifcopenshell").attr("open")(made[1]);
     ifc_ = std::make_unique<IfcFile>(file);
-    ownerHistory_ = ifc_->first("IfcOwnerHistory");
-    context_ = ifc_->first("IfcGeometricRepresentationContext");
 
     py::module_ config = py::module_::import("config");
     config.attr("origin") = ifc_->point(0.0, 0.0, 0.0);
@@ -149,7 +147,6 @@ void Conversion::createIfcFile(const std::string& schema) {
     config.attr("directionZ") = ifc_->direction(Vector(0.0, 0.0, 1.0));
     config.attr("placement") = ifc_->create("IfcAxis2Placement3D", config.attr("origin"), py::none(), py::none());
     config.attr("dict_profile") = py::dict();
-    shared_ = SharedEntities::load();
 }
 
 // ---------------------------------------------------------------- reading
@@ -345,13 +342,13 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
 
 void Conversion::createItemForObj(Product& obj) {
     const IfcFile& f = *ifc_;
-    py::object map = f.create("IfcRepresentationMap", shared_.placement, obj.body);
-    py::object op = f.create("IfcCartesianTransformationOperator3D", shared_.directionX, shared_.directionY,
-                             shared_.origin, 1.0, shared_.directionZ);
+    py::object map = f.create("IfcRepresentationMap", ifc_->shared().placement, obj.body);
+    py::object op = f.create("IfcCartesianTransformationOperator3D", ifc_->shared().directionX, ifc_->shared().directionY,
+                             ifc_->shared().origin, 1.0, ifc_->shared().directionZ);
     obj.mappedItem = f.create("IfcMappedItem", map, op);
     py::list items;
     items.append(obj.mappedItem);
-    py::object rep = f.create("IfcShapeRepresentation", context_, "Body", "MappedRepresentation", items);
+    py::object rep = f.create("IfcShapeRepresentation", ifc_->modelContext(), "Body", "MappedRepresentation", items);
     py::list reps;
     reps.append(rep);
     obj.shape.attr("Representations") = reps;
@@ -362,7 +359,7 @@ ProductPtr Conversion::createNewObj(const Product& origin) {
     py::list items;
     items.append(origin.mappedItem);
     py::list reps;
-    reps.append(f.create("IfcShapeRepresentation", context_, "Body", "MappedRepresentation", items));
+    reps.append(f.create("IfcShapeRepresentation", ifc_->modelContext(), "Body", "MappedRepresentation", items));
     auto copy = std::make_shared<Product>();
     copy->type = origin.type;
     copy->name = origin.name + "_cloned";
@@ -370,7 +367,7 @@ ProductPtr Conversion::createNewObj(const Product& origin) {
     copy->shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), reps);
     copy->body = reps[0];
     copy->mappedItem = origin.mappedItem;
-    copy->entity = f.create(origin.type.c_str(), create_guid(), ownerHistory_, copy->name, py::none(), py::none(),
+    copy->entity = f.create(origin.type.c_str(), create_guid(), ifc_->ownerHistory(), copy->name, py::none(), py::none(),
                             py::none(), copy->shape);
     return copy;
 }
@@ -389,7 +386,7 @@ ProductList Conversion::cloneObjects(const ProductList& objectlists) {
         result.push_back(copy);
         for (const ProductPtr& opening : p->openings) {
             ProductPtr openingCopy = createNewObj(*opening);
-            ifc_->create("IfcRelVoidsElement", create_guid(), ownerHistory_, py::none(), py::none(), copy->entity,
+            ifc_->create("IfcRelVoidsElement", create_guid(), ifc_->ownerHistory(), py::none(), py::none(), copy->entity,
                          openingCopy->entity);
             copy->openings.push_back(openingCopy);
             result.push_back(openingCopy);
@@ -406,7 +403,7 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     const std::string number = floor.No.str();
     const std::string description =
         floor.Name && !floor.Name->empty() ? *floor.Name : "Floor_" + number;
-    py::object storey = f.create("IfcBuildingStorey", create_guid(), ownerHistory_, number, description, py::none(),
+    py::object storey = f.create("IfcBuildingStorey", create_guid(), ifc_->ownerHistory(), number, description, py::none(),
                                  storeyPlacement, py::none(), py::none(), "ELEMENT", elevation);
 
     // Members are built in storey-relative coordinates: hang each placement under
@@ -432,7 +429,7 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     }
     // IFC wants at least one related element; an empty floor gets no containment.
     if (!objectlists.empty())
-        f.create("IfcRelContainedInSpatialStructure", create_guid(), ownerHistory_, "storeyLink", py::none(),
+        f.create("IfcRelContainedInSpatialStructure", create_guid(), ifc_->ownerHistory(), "storeyLink", py::none(),
                  contained, storey);
 
     py::list props;
@@ -441,10 +438,10 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     props.append(f.create("IfcPropertySingleValue", "FloorNo", py::none(), f.create("IfcLabel", number), py::none()));
     props.append(f.create("IfcPropertySingleValue", "Height", py::none(),
                           f.create("IfcLengthMeasure", floor.Height.v), py::none()));
-    py::object pset = f.create("IfcPropertySet", create_guid(), ownerHistory_, "Custom", py::none(), props);
+    py::object pset = f.create("IfcPropertySet", create_guid(), ifc_->ownerHistory(), "Custom", py::none(), props);
     py::list storeys;
     storeys.append(storey);
-    f.create("IfcRelDefinesByProperties", create_guid(), ownerHistory_, py::none(), py::none(), storeys, pset);
+    f.create("IfcRelDefinesByProperties", create_guid(), ifc_->ownerHistory(), py::none(), py::none(), storeys, pset);
     return storey;
 }
 
@@ -460,24 +457,24 @@ void Conversion::spatialStructure() {
 
     // IFC2X3 requires a composition type on spatial elements; IFC4 leaves it optional.
     const py::object composition = f.isIfc2x3() ? py::object(py::str("ELEMENT")) : py::object(py::none());
-    py::object building = f.create("IfcBuilding", create_guid(), ownerHistory_, "Building", py::none(), py::none(),
+    py::object building = f.create("IfcBuilding", create_guid(), ifc_->ownerHistory(), "Building", py::none(), py::none(),
                                    py::none(), py::none(), py::none(), composition);
     if (!stories_.empty()) {
         py::list storeys;
         for (const Storey& s : stories_) storeys.append(s.entity);
-        f.create("IfcRelAggregates", create_guid(), ownerHistory_, "buildingLinke", py::none(), building, storeys);
+        f.create("IfcRelAggregates", create_guid(), ifc_->ownerHistory(), "buildingLinke", py::none(), building, storeys);
     }
-    py::object site = f.create("IfcSite", create_guid(), ownerHistory_, "Site", py::none(), py::none(), py::none(),
+    py::object site = f.create("IfcSite", create_guid(), ifc_->ownerHistory(), "Site", py::none(), py::none(), py::none(),
                                py::none(), py::none(), composition);
     py::list buildings;
     buildings.append(building);
-    f.create("IfcRelAggregates", create_guid(), ownerHistory_, "siteLink", py::none(), site, buildings);
+    f.create("IfcRelAggregates", create_guid(), ifc_->ownerHistory(), "siteLink", py::none(), site, buildings);
     py::list contexts = f.file().attr("by_type")("IfcGeometricRepresentationContext");
-    py::object project = f.create("IfcProject", create_guid(), ownerHistory_, "Project", py::none(), py::none(),
+    py::object project = f.create("IfcProject", create_guid(), ifc_->ownerHistory(), "Project", py::none(), py::none(),
                                   py::none(), py::none(), contexts, f.first("IfcUnitAssignment"));
     py::list sites;
     sites.append(site);
-    f.create("IfcRelAggregates", create_guid(), ownerHistory_, "projectLink", py::none(), project, sites);
+    f.create("IfcRelAggregates", create_guid(), ifc_->ownerHistory(), "projectLink", py::none(), project, sites);
 }
 
 void Conversion::writeIfc() {

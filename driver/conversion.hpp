@@ -50,8 +50,6 @@ private:
     bool mt_;
     py::object conn_;
     std::unique_ptr<IfcFile> ifc_;
-    py::object ownerHistory_, context_;
-    SharedEntities shared_;
     py::object excludeIds_;
 
     std::vector<StdFlrRow> stdFlrs_;

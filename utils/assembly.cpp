@@ -4,7 +4,7 @@ namespace kormand::utils {
 
 py::object CreateAssembly(const IfcFile& f, const std::string& name, py::handle elements) {
     IfcSection section;
-    const py::object ownerHistory = f.ownerHistory();
+    const py::object& ownerHistory = f.ownerHistory();
     // IFC2X3 requires an assembly's type; IFC4 leaves it optional and it stays unset there.
     py::object assembly =
         f.isIfc2x3() ? f.create("IfcElementAssembly", create_guid(), ownerHistory, name, py::none(), py::none(),
@@ -29,7 +29,7 @@ ProductPtr CreateAssembly(const IfcFile& f, const std::string& name, const Produ
 void AddMaterial(const IfcFile& f, py::handle element) {
     IfcSection section;
     // Looked up first: a file without an owner history gets no stray material.
-    const py::object ownerHistory = f.ownerHistory();
+    const py::object& ownerHistory = f.ownerHistory();
     py::object material = f.create("IfcMaterial", "Concrete");
     py::list related(1);
     related[0] = element;

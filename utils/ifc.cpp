@@ -101,15 +101,24 @@ SharedEntities SharedEntities::load() {
 
 IfcFile::IfcFile(py::object file) : file_(std::move(file)), create_(file_.attr("create_entity")) {}
 
-std::string IfcFile::schema() const { return file_.attr("schema").cast<std::string>(); }
+const std::string& IfcFile::schema() const {
+    if (!schema_) schema_ = file_.attr("schema").cast<std::string>();
+    return *schema_;
+}
 
-bool IfcFile::isIfc2x3() const { return schema() == "IFC2X3"; }
+const py::object& IfcFile::ownerHistory() const {
+    if (!ownerHistory_) ownerHistory_ = first("IfcOwnerHistory");
+    return ownerHistory_;
+}
 
-py::object IfcFile::createArgs(const char* type, const py::tuple& args) const {
-    py::tuple all(py::len(args) + 1);
-    all[0] = py::str(type);
-    for (std::size_t i = 0; i < py::len(args); ++i) all[i + 1] = args[i];
-    return create_(*all);
+const py::object& IfcFile::modelContext() const {
+    if (!modelContext_) modelContext_ = first("IfcGeometricRepresentationContext");
+    return modelContext_;
+}
+
+const SharedEntities& IfcFile::shared() const {
+    if (!shared_) shared_ = SharedEntities::load();
+    return *shared_;
 }
 
 py::object IfcFile::first(const char* type) const {

@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,27 +51,31 @@ struct SharedEntities {
     static SharedEntities load();
 };
 
-// An ifcopenshell.file with a cached entity constructor.
+// An ifcopenshell.file with a cached entity constructor. Its owner history,
+// model context, schema and the conversion's shared entities are looked up once
+// per IfcFile (the driver holds one for the whole conversion; a host call makes
+// its own) and then only read, always under an IfcSection.
+
 class IfcFile {
 public:
     explicit IfcFile(py::object file);
 
     const py::object& file() const { return file_; }
-    std::string schema() const;
-    bool isIfc2x3() const;
+    const std::string& schema() const;
+    bool isIfc2x3() const { return schema() == "IFC2X3"; }
 
     // create_entity(type, *args): the positional attributes, in order.
     template <typename... Args>
     py::object create(const char* type, Args&&... args) const {
         return create_(type, std::forward<Args>(args)...);
     }
-    // create_entity with the attributes given as a tuple.
-    py::object createArgs(const char* type, const py::tuple& args) const;
 
     // The file's first entity of a type (by_type order), e.g. its IfcOwnerHistory.
     py::object first(const char* type) const;
-    py::object ownerHistory() const { return first("IfcOwnerHistory"); }
-    py::object modelContext() const { return first("IfcGeometricRepresentationContext"); }
+    const py::object& ownerHistory() const;
+    const py::object& modelContext() const;
+    // The shared entities and profile cache that the conversion put into `config`.
+    const SharedEntities& shared() const;
 
     py::object point(const Vector& p) const;
     py::object point(double x, double y, double z) const;
@@ -83,6 +88,9 @@ public:
 private:
     py::object file_;
     py::object create_;
+    mutable std::optional<std::string> schema_;
+    mutable py::object ownerHistory_, modelContext_;
+    mutable std::optional<SharedEntities> shared_;
 };
 
 // Tuple of coordinates as the IFC library takes them.

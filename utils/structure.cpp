@@ -83,9 +83,9 @@ ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s)
     if (s.section2 && !s.section2.is_none() && f.isIfc2x3())
         throw py::value_error("CreateStraightStructure: " + s.name +
                               " has an end profile, but a tapered solid needs schema IFC4, not IFC2X3");
-    const py::object ownerHistory = f.ownerHistory();
-    const py::object context = f.modelContext();
-    const SharedEntities shared = SharedEntities::load();
+    const py::object& ownerHistory = f.ownerHistory();
+    const py::object& context = f.modelContext();
+    const SharedEntities& shared = f.shared();
 
     auto p = std::make_shared<Product>();
     p->type = type;
@@ -137,9 +137,9 @@ ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s)
 ProductPtr CreateArcStructure(const IfcFile& f, const ArcStructure& a) {
     const char* type = entityType(kArcTypes, a.structureType, "CreateArcStructure");
     IfcSection section;
-    const py::object ownerHistory = f.ownerHistory();
-    const py::object context = f.modelContext();
-    const SharedEntities shared = SharedEntities::load();
+    const py::object& ownerHistory = f.ownerHistory();
+    const py::object& context = f.modelContext();
+    const SharedEntities& shared = f.shared();
 
     auto p = std::make_shared<Product>();
     p->type = type;
