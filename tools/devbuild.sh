@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build/build.ninja ]; then
+  launcher=()
+  # ccache, when installed, shares compiled objects between checkouts.
+  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPython_EXECUTABLE="$(command -v python3)" \
-    -Dpybind11_DIR="$(python3 -m pybind11 --cmakedir)" >/dev/null
+    -Dpybind11_DIR="$(python3 -m pybind11 --cmakedir)" "${launcher[@]}" >/dev/null
 fi
-cmake --build build -j "${JOBS:-4}"
+CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" cmake --build build -j "${JOBS:-4}"
