@@ -14,22 +14,10 @@
 #include <vector>
 
 #include "utils/ifc.hpp"
+#include "utils/plan.hpp"
 #include "utils/product.hpp"
 
 namespace kormand::utils {
-
-// A (point, normal) pair in the member frame. The body keeps the side the
-// normal points to; the other side is cut away. The normal is written as given.
-struct ClipPlane {
-    Vector point, normal;
-};
-
-// The Position of the extruded solid inside the member frame.
-struct SolidFrame {
-    Vector position{0.0, 0.0, 0.0};
-    Vector direction{0.0, 0.0, 1.0};     // local +Z, the sweep direction
-    Vector refDirection{1.0, 0.0, 0.0};  // local +X
-};
 
 // Everything an extruded element is made of.
 //
@@ -53,12 +41,6 @@ struct StraightStructure {
     py::handle unite;     // solid added after the clip planes, in the member frame
     py::handle cut;       // solid subtracted last, in the member frame
 };
-
-// The solid frame of a member builder: none (the member frame itself) when
-// `position` equals the origin by Vector equality and the two directions are
-// exactly +Z and +X; otherwise the frame as given.
-std::optional<SolidFrame> solidFrame(const Vector& position, const Vector& direction = Vector(0.0, 0.0, 1.0),
-                                     const Vector& refDirection = Vector(1.0, 0.0, 0.0));
 
 // Creates the element, its member-frame placement and its "Body"
 // representation ("Clipping" when clip planes were applied, else "SweptSolid").
