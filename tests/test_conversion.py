@@ -3,6 +3,7 @@ import json
 import os
 import re
 import sqlite3
+import threading
 
 import ifcopenshell
 import pytest
@@ -108,14 +109,33 @@ def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
     assert read(str(out) + ".json") == "[]"
 
 
-@pytest.mark.parametrize("mt, extra, printed", [(False, 0, False), (False, 1, True), (True, 0, True)])
-def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, mt, extra, printed):
+@pytest.mark.parametrize("mt, extra, pooled", [(False, 0, False), (False, 1, True), (True, 0, True)])
+def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch, mt, extra, pooled):
     db = model(tmp_path / "m.db")
+    sect = db.beam_sect(1, "1,300,600")
+    for x in (0, 6000):
+        db.beam(db.sf, db.line(db.sf, (x, 0), (x, 6000)), sect)
+        db.column(db.sf, db.joint(x, 0), db.col_sect(1, "1,500,500"))
+    db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(1, "1,200,400"))
+    db.brace(db.sf, db.joint(0, 6000), db.joint(6000, 6000), db.brace_sect(1, "1,200,200"))
     db.close()
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
-    Kormand.Create(db.path, str(tmp_path / "o.ifc"), mt)
-    assert ("use multithread" in capsys.readouterr().out) == printed
+    # The pool builds the members on worker threads, the plain path on the calling thread.
+    builders = set()
+    create_entity = ifcopenshell.file.create_entity
+
+    def recording(self, type, *args, **kw):
+        if type in ("IfcBeam", "IfcColumn", "IfcMember"):
+            builders.add(threading.get_ident())
+        return create_entity(self, type, *args, **kw)
+
+    monkeypatch.setattr(ifcopenshell.file, "create_entity", recording)
+    f = convert(db.path, tmp_path / "o.ifc", mt)
+    assert ("use multithread" in capsys.readouterr().out) == pooled
+    assert sorted(e.Name for e in f.by_type("IfcElement")) == [
+        "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
+    assert builders and (threading.get_ident() not in builders) == pooled
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
