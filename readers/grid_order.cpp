@@ -2,9 +2,10 @@
 //
 // The entries of a valid outline form one closed chain: every joint of it is
 // the end of exactly two entries. Anything else (a gap, a single line, a line
-// leading away from a joint where three lines meet, two edges between the same
-// two joints) is a fault in one slab's data: the order names the entry that
-// cannot be chained, and the slab gets no outline.
+// leading away from a joint where three lines meet) is a fault in one slab's
+// data: the order names the entry that cannot be chained, and the slab gets no
+// outline. A straight line and an arc between the same two joints (a half
+// disc), or two half circles (a disc), chain like any other outline.
 #include <algorithm>
 
 #include "readers/grid.hpp"
@@ -100,15 +101,16 @@ VertexOrder orderVertices(const std::vector<GridCord>& grids) {
 
 namespace {
 
-// The entry that continues `current` (start s, end e): the first that starts at
-// e wins at once; otherwise the last that ends at e, turned. Entries with the
-// same two ends as `current`, either way round, are passed over.
-std::optional<EdgeRef> findNext(const std::vector<GridCord>& array, const GridPoint& s, const GridPoint& e) {
+// The entry that continues `current` (entry `self`, start s, end e): the first
+// that starts at e wins at once; otherwise the last that ends at e, turned.
+// Only `current`'s own entry is passed over, so an edge with the same two ends
+// (a straight line and an arc between the same joints, two half circles) can
+// continue it.
+std::optional<EdgeRef> findNext(const std::vector<GridCord>& array, std::size_t self, const GridPoint& e) {
     std::optional<EdgeRef> remembered;
     for (std::size_t i = 0; i < array.size(); ++i) {
+        if (i == self) continue;
         const GridPoint &si = array[i].start(), &ei = array[i].end();
-        if (samePoint(si, s) && samePoint(ei, e)) continue;
-        if (samePoint(si, e) && samePoint(ei, s)) continue;
         if (samePoint(si, e)) return EdgeRef{i, false};
         if (samePoint(ei, e)) remembered = EdgeRef{i, true};
     }
@@ -130,7 +132,7 @@ EdgeOrder orderEdges(const std::vector<GridCord>& cords) {
     order.edges.push_back({0, false});
     while (order.edges.size() < n) {
         const EdgeRef current = order.edges.back();
-        const std::optional<EdgeRef> next = findNext(cords, startOf(current), endOf(current));
+        const std::optional<EdgeRef> next = findNext(cords, current.entry, endOf(current));
         if (!next) break;
         order.edges.push_back(*next);
     }

@@ -122,6 +122,17 @@ def test_sortCords_turns_entries_to_continue_the_one_before():
     assert cords[1] == [(5, 5, 0), c, b]  # the input is left as it was
 
 
+@pytest.mark.parametrize("cords, ordered", [
+    # a half disc: a straight edge and an arc between the same two joints
+    ([[a, b], [(5, 0, 0), b, a]], [[a, b], [(5, 0, 0), b, a]]),
+    ([[a, b], [(5, 0, 0), a, b]], [[a, b], [(5, 0, 0), b, a]]),
+    # a disc of two half circles
+    ([[(5, 0, 0), a, b], [(5, 0, 0), a, b]], [[(5, 0, 0), a, b], [(5, 0, 0), b, a]]),
+], ids=["half disc", "half disc, arc listed the same way", "two half circles"])
+def test_sortCords_chains_edges_that_share_both_joints(cords, ordered):
+    assert Grid.sortCords(cords) == ordered
+
+
 def test_sortCords_on_the_three_edge_outline_keeps_the_centre_first():
     centre = (5, -5, 0)
     assert Grid.sortCords([[a, b], [centre, c, b], [c, a]]) == [[a, b], [centre, b, c], [c, a]]
@@ -130,7 +141,6 @@ def test_sortCords_on_the_three_edge_outline_keeps_the_centre_first():
 
 UNCHAINABLE_EDGES = {
     "a single edge": ([[a, b]], 0),
-    "a straight edge and an arc between the same two joints": ([[a, b], [(5, 0, 0), b, a]], 1),
     "a gap": ([[a, b], [c, d], ARC], 1),
     "an open chain of as many edges as entries": ([[a, b], [b, c], [c, d]], 2),
     "a branch that brings the chain back to its first edge": ([[a, b], [b, c], [c, a], [b, e]], 3),
