@@ -303,7 +303,6 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     if (!stdFlr.Para || para.size() < 2 || !core::py_parse_float(para[1], flrTk))
         throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
-    (void)flrTk;
 
     // The rows of this standard floor, in the order of the whole model's lists.
     const auto fBeams = of_floor(beams_, stdFlrID_);
@@ -337,6 +336,7 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(*ifc_, b, stdFlr); });
     build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
     build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(*ifc_, b, stdFlr); });
+    createSlabs(stdFlr, flrTk, objectlists);
     return objectlists;
 }
 

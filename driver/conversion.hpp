@@ -22,6 +22,7 @@ void Create(const std::string& input, const std::string& output, bool mt);
 class Conversion {
 public:
     Conversion(std::string input, std::string output, bool mt);
+    ~Conversion();
     void run();
 
 private:
@@ -35,6 +36,8 @@ private:
     // The standard-floor loop and what it schedules.
     void buildStoreys();
     ProductList createObjsByStdFlr(const StdFlrRow& stdFlr);
+    // The slabs of the standard floor: panels, then their openings.
+    void createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists);
     void createItemForObj(Product& obj);
     ProductList cloneObjects(const ProductList& objectlists);
     ProductPtr createNewObj(const Product& origin);
@@ -61,6 +64,10 @@ private:
     std::vector<SlabRow> slabs_;
     std::vector<CantiSlabRow> cantiSlabs_;
     std::vector<BraceRow> braces_;
+
+    // The slab tables, read on the first slab of the conversion.
+    struct SlabTables;
+    std::unique_ptr<SlabTables> slabTables_;
 
     Num stdFlrID_;
     struct Storey {

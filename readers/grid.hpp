@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/vector.hpp"
@@ -41,6 +42,22 @@ struct GridCord {
 // comma), in that order. None, after the line "ID {}网格线未定义或有错误", when a
 // grid line or its axis is missing. A `gridsID` of None is a type error.
 std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID);
+
+// Every grid line of the model, read with one statement, for the outlines of
+// many slabs: `cords` gives the same entries as getCordByGrids, without a
+// statement per id.
+class GridLines {
+public:
+    explicit GridLines(py::handle conn);
+    // The entries of `gridsID`; none, with `failed` set to the id's text, when
+    // a grid line or its axis is missing. A `gridsID` of None is a type error,
+    // an id that is not an integer a ValueError.
+    std::optional<std::vector<GridCord>> cords(const Text& gridsID, std::string& failed) const;
+
+private:
+    // Each grid id's entry (from its lowest standard floor); none when its axis is missing.
+    std::unordered_map<long long, std::optional<GridCord>> lines_;
+};
 
 // An outline's order as positions in the given list. `unchainable` is set when
 // the entries do not form one closed chain: the position of the first entry

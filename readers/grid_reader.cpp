@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include "readers/grid.hpp"
+#include "readers/joint_sql.hpp"
 #include "core/sql.hpp"
 
 namespace kormand::grid {
@@ -34,7 +38,58 @@ std::vector<std::string> splitIds(const std::string& text) {
     return ids;
 }
 
+// The id of one piece of the text as the host's int() reads it.
+long long gridIdOf(const std::string& piece) {
+    const bool plain = !piece.empty() && piece.size() < 18 &&
+                       std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (plain) return std::stoll(piece);
+    return py::int_(py::str(piece)).cast<long long>();
+}
+
+// The entry of one grid line from the row of its query (columns from X1 on at
+// `at`); none when its axis is missing.
+std::optional<GridCord> entryOf(const RowReader& r, std::size_t at, const std::string& idText) {
+    const Num marker = r.num(at + 6);
+    if (marker.isNull()) return std::nullopt;
+    const GridPoint p1{r.num(at), r.num(at + 1), r.num(at + 4)}, p2{r.num(at + 2), r.num(at + 3), r.num(at + 5)};
+    if (marker.v < 0) return GridCord{idText, {GridPoint{r.num(at + 7), r.num(at + 8), Num::integer(0)}, p1, p2}};
+    return GridCord{idText, {p1, p2}};
+}
+
 }  // namespace
+
+GridLines::GridLines(py::handle conn) {
+    readers::JointValues j(readers::jointIdsUnique(conn));
+    std::string q = "SELECT g.ID, g.StdFlrID AS FloorId, ";
+    q += j.value("j1", "g.Jt1ID", "X") + ", " + j.value("j1", "g.Jt1ID", "Y") + ", ";
+    q += j.value("j2", "g.Jt2ID", "X") + ", " + j.value("j2", "g.Jt2ID", "Y") + ", ";
+    q += j.value("j1", "g.Jt1ID", "HDiff") + ", " + j.value("j2", "g.Jt2ID", "HDiff") + ", a.Jt1ID, ";
+    q += j.value("j0", "-a.Jt1ID", "X") + ", " + j.value("j0", "-a.Jt1ID", "Y");
+    q += " FROM tblGrid g LEFT JOIN tblAxis a ON g.AxisID = a.ID" + j.joins() + " ORDER BY g.ID, FloorId";
+    for (py::handle row : sql::fetchAll(conn, q.c_str())) {
+        const RowReader r(row, "grid line");
+        const Num id = r.num(0);
+        if (id.isNull() || id.v != std::floor(id.v)) continue;
+        const long long key = static_cast<long long>(id.v);
+        // The first row of an id is its lowest standard floor's.
+        if (!lines_.contains(key)) lines_.emplace(key, entryOf(r, 2, ""));
+    }
+}
+
+std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::string& failed) const {
+    if (!gridsID) throw py::type_error("the slab's grid-line ids are None, not a text");
+    std::vector<GridCord> out;
+    for (const std::string& idText : splitIds(*gridsID)) {
+        const auto line = lines_.find(gridIdOf(idText));
+        if (line == lines_.end() || !line->second) {
+            failed = idText;
+            return std::nullopt;
+        }
+        out.push_back(*line->second);
+        out.back().gridId = idText;
+    }
+    return out;
+}
 
 std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID) {
     if (!gridsID) throw py::type_error("the slab's grid-line ids are None, not a text");
@@ -47,17 +102,12 @@ std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text&
             printGridLineError(idText);
             return std::nullopt;
         }
-        const RowReader r(row, "grid line");
-        const Num marker = r.num(10);
-        if (marker.isNull()) {
+        const std::optional<GridCord> entry = entryOf(RowReader(row, "grid line"), 4, idText);
+        if (!entry) {
             printGridLineError(idText);
             return std::nullopt;
         }
-        const GridPoint p1{r.num(4), r.num(5), r.num(8)}, p2{r.num(6), r.num(7), r.num(9)};
-        if (marker.v < 0)
-            cords.push_back({idText, {GridPoint{r.num(11), r.num(12), Num::integer(0)}, p1, p2}});
-        else
-            cords.push_back({idText, {p1, p2}});
+        cords.push_back(*entry);
     }
     return cords;
 }

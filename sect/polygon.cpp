@@ -8,11 +8,9 @@
 
 namespace sect {
 
-namespace {
-
 // Coordinates of every vertex in the plane's frame. A vertex on the far side of
 // the x axis from vy gets a negative y.
-std::vector<std::pair<double, double>> planeCoordinates(const Vector& v0, const std::vector<Vector>& points) {
+std::vector<std::pair<double, double>> polygonCoordinates(const Vector& v0, const std::vector<Vector>& points) {
     const Vector p0 = points[0];
     const Vector p1 = points[1];
     const Vector vx = p1 - p0;
@@ -34,12 +32,10 @@ std::vector<std::pair<double, double>> planeCoordinates(const Vector& v0, const 
     return out;
 }
 
-}  // namespace
-
 py::object Polygon_Section(const IfcFile& f, const Vector& v0, const std::vector<Vector>& points) {
     if (points.size() < 2)
         throw py::index_error("Polygon_Section needs at least two points, got " + std::to_string(points.size()));
-    const auto corners = planeCoordinates(v0, points);
+    const auto corners = polygonCoordinates(v0, points);
     py::object outline = f.create("IfcPolyline", f.points2(corners));
     return f.create("IfcArbitraryClosedProfileDef", kArea, py::none(), outline);
 }

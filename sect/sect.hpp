@@ -12,6 +12,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/vector.hpp"
@@ -80,6 +81,9 @@ py::object Double_U_Section(const IfcFile& f, double web, double height, double 
 // A plane polygon as a 2-D outline in the frame (points[1] - points[0], v0 x that)
 // of its plane; fewer than two points is an IndexError.
 py::object Polygon_Section(const IfcFile& f, const Vector& v0, const std::vector<Vector>& points);
+// The outline's 2-D points as Polygon_Section writes them (no Python, no lock):
+// origin points[0], x along points[1] - points[0], y along v0 x that.
+std::vector<std::pair<double, double>> polygonCoordinates(const Vector& v0, const std::vector<Vector>& points);
 
 // Area of a profile definition (mm² for this system's profiles). Parameterised
 // profiles, outlines and derived profiles (through the profile they copy); any

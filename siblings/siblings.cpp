@@ -88,4 +88,22 @@ py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
                      py::make_tuple(slabID));
 }
 
+py::list getSlabHolesOfModel(py::handle conn) {
+    return sql::fetchAll(conn,
+                     "SELECT StdFlrID, ID, SlabID, EccX, EccY, Rotation, Kind, ShapeVal, NULL, X0, Y0 FROM tblSlabHole "
+                     "ORDER BY ID");
+}
+
+py::list getAdjacentBeamsOfModel(py::handle conn) {
+    return sql::fetchAll(conn,
+                     "SELECT a.SlabID, a.BeamID, b.GridID, b.HDiff1 FROM tblAdjBeam a "
+                     "LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID ORDER BY a.rowid");
+}
+
+py::list getSlabFoldPropsOfModel(py::handle conn) {
+    return sql::fetchAll(conn,
+                     "SELECT SlabID, ID, Name, Value FROM tblSlabProp "
+                     "WHERE Name IN ('FoldedSlab_nPt', 'FoldedSlab_PosWid') ORDER BY ID");
+}
+
 }  // namespace kormand::siblings

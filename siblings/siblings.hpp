@@ -39,4 +39,13 @@ py::list getCantiSlabs(py::handle conn);
 py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID);
 py::list getAdjacentBeams(py::handle conn, py::handle slabID);
 
+// The same rows for every slab of the model at once, for a conversion that
+// looks them up by slab instead of asking per slab; each row is the per-slab
+// row preceded by its key, in the per-slab order:
+// (StdFlrID, SlabHoleRow...), (AdjBeamRow, whose field 0 is the slab),
+// (SlabID, SlabPropRow...).
+py::list getSlabHolesOfModel(py::handle conn);
+py::list getAdjacentBeamsOfModel(py::handle conn);
+py::list getSlabFoldPropsOfModel(py::handle conn);
+
 }  // namespace kormand::siblings

@@ -15,6 +15,8 @@
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
 #include "utils/sections.hpp"
+#include "utils/emit.hpp"
+#include "utils/slab.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
 
@@ -222,6 +224,66 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     return entities(products);
 }
 
+// A slab outline as the host passes it (Grid.getCordByGrids): entries of two
+// points (a straight edge) or three (centre, start, end), each (X, Y, HDiff);
+// None when the reader could not read it.
+std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
+    if (cords.is_none()) return std::nullopt;
+    std::vector<grid::GridCord> out;
+    for (py::handle entry : cords) {
+        const py::sequence points = py::reinterpret_borrow<py::sequence>(entry);
+        if (py::len(points) != 2 && py::len(points) != 3)
+            throw py::value_error("an outline entry holds two points (a straight edge) or three (centre and two ends), "
+                                  "not " + std::to_string(py::len(points)));
+        grid::GridCord c;
+        for (py::handle p : points) {
+            const py::sequence xyz = py::reinterpret_borrow<py::sequence>(p);
+            if (py::len(xyz) != 3) throw py::value_error("an outline point is (X, Y, HDiff)");
+            c.points.push_back({to_num(xyz[0]), to_num(xyz[1]), to_num(xyz[2])});
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
+                    py::handle adj_beams, py::handle slabProps) {
+    const IfcFile f(std::move(ifcfile));
+    const SlabRow row = SlabRow::from_py(slab);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const auto outline = cordsArg(cords);
+    const std::vector<AdjBeamRow> beams = records<AdjBeamRow>(adj_beams);
+    const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = planSlab(row, floor, flr_tk, outline, pointers(beams), pointers(props), Schema{!f.isIfc2x3()});
+    }
+    return entities(emit(f, plan));
+}
+
+// The thickness as the host reads it: the row's own value, or the floor's
+// default, or 10.
+py::object getSlabThick(py::handle slab, py::object flr_tk) {
+    const SlabRow row = SlabRow::from_py(slab);
+    utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
+    if (row.Thick.v == 9999.0) return flr_tk;
+    if (row.Thick.v == 0.0) return py::int_(10);
+    return py::reinterpret_borrow<py::tuple>(row.py.obj)[4];
+}
+
+// (upward normal, the corners counter-clockwise about it): the same list when
+// they already run that way.
+py::tuple adjustPoints(py::list points) {
+    if (py::len(points) < 3) throw py::index_error("adjustPoints needs three points");
+    const std::vector<Vector> corners{as_vector(points[0]), as_vector(points[1]), as_vector(points[2])};
+    const OrientedTriangle t = utils::adjustPoints(corners);
+    if (!t.reversed) return py::make_tuple(t.normal, points);
+    py::list turned;
+    turned.append(points[2]), turned.append(points[1]), turned.append(points[0]);
+    return py::make_tuple(t.normal, turned);
+}
+
 }  // namespace
 }  // namespace kormand::utils::host
 
@@ -303,6 +365,15 @@ PYBIND11_MODULE(Utils, m) {
           "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
           "empty when skipped.");
     m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+
+    // --- Slabs ----------------------------------------------------------------------
+    m.def("CreateSlab", &host::CreateSlab, py::arg("ifcfile"), py::arg("slab"), py::arg("stdFlr"), py::arg("flr_tk"),
+          py::arg("cords"), py::arg("adj_beams"), py::arg("slabProps"),
+          "The panels of one slab row: one plate, the two triangles of a warped quadrilateral, or none.");
+    m.def("getSlabThick", &host::getSlabThick, py::arg("slab"), py::arg("flr_tk"),
+          "The slab's thickness: 9999 is the floor's default, 0 the nominal 10.");
+    m.def("adjustPoints", &host::adjustPoints, py::arg("points"),
+          "(normal, points): a triangle's upward normal and its corners counter-clockwise about it.");
 
     // --- Member builders ---------------------------------------------------------
     m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),

@@ -112,6 +112,7 @@ struct ArcBody {
 struct ElementPlan {
     std::string structureType;
     std::string name;
+    std::optional<std::string> description;  // its Description, when set
     Vector position;
     Vector direction{0.0, 0.0, 1.0};
     Vector refDirection{1.0, 0.0, 0.0};

@@ -1,0 +1,108 @@
+// The slab step of a standard floor: each slab's panels from its outline,
+// adjacent beams and fold properties, then its openings through each panel.
+//
+// The outline, adjacent-beam, fold-property and opening tables are read once
+// per conversion, on the first slab, and looked up by slab; asking the
+// database per slab would scan each table once per slab.
+#include <map>
+#include <unordered_map>
+
+#include "core/sql.hpp"
+#include "driver/conversion.hpp"
+#include "readers/grid.hpp"
+#include "siblings/siblings.hpp"
+#include "utils/emit.hpp"
+#include "utils/slab.hpp"
+#include "utils/slab_hole_seam.hpp"
+
+namespace kormand::driver {
+
+namespace {
+
+// The rows of a table, each the tuple after its first `keys` fields, grouped
+// by those fields' values in the table's order.
+template <class Row, class Key, class KeyOf>
+std::map<Key, std::vector<Row>> grouped(const py::list& rows, std::size_t keys, KeyOf keyOf) {
+    std::map<Key, std::vector<Row>> out;
+    for (py::handle h : rows) {
+        const py::tuple row = py::reinterpret_borrow<py::tuple>(h);
+        const std::optional<Key> key = keyOf(row);
+        if (!key) continue;
+        const py::tuple fields = keys ? py::tuple(row[py::slice(keys, py::len(row), 1)]) : row;
+        out[*key].push_back(Row::from_py(fields));
+    }
+    return out;
+}
+
+// A key value as the database compares it: none never matches.
+std::optional<double> keyOf(py::handle value) {
+    const Num n = to_num(value);
+    if (n.isNull() || std::isnan(n.v)) return std::nullopt;
+    return n.v;
+}
+
+template <class Row, class Key>
+std::vector<const Row*> lookUp(const std::map<Key, std::vector<Row>>& table, const Key& key) {
+    const auto found = table.find(key);
+    return found == table.end() ? std::vector<const Row*>() : pointers(found->second);
+}
+
+}  // namespace
+
+struct Conversion::SlabTables {
+    grid::GridLines grids;
+    std::map<double, std::vector<AdjBeamRow>> adjBeams;
+    std::map<double, std::vector<SlabPropRow>> props;
+    std::map<std::pair<double, double>, std::vector<SlabHoleRow>> holes;
+
+    explicit SlabTables(py::handle conn)
+        : grids(conn),
+          adjBeams(grouped<AdjBeamRow, double>(siblings::getAdjacentBeamsOfModel(conn), 0,
+                                               [](const py::tuple& r) { return keyOf(r[0]); })),
+          props(grouped<SlabPropRow, double>(siblings::getSlabFoldPropsOfModel(conn), 1,
+                                             [](const py::tuple& r) { return keyOf(r[0]); })),
+          holes(grouped<SlabHoleRow, std::pair<double, double>>(
+              siblings::getSlabHolesOfModel(conn), 1, [](const py::tuple& r) -> std::optional<std::pair<double, double>> {
+                  const auto floor = keyOf(r[0]), slab = keyOf(r[2]);
+                  if (!floor || !slab) return std::nullopt;
+                  return std::pair{*floor, *slab};
+              })) {}
+};
+
+Conversion::~Conversion() = default;
+
+void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists) {
+    const utils::Schema schema{!ifc_->isIfc2x3()};
+    for (const SlabRow& slab : slabs_) {
+        if (!same_value(slab.StdFlrID, stdFlrID_)) continue;
+        if (!slabTables_) slabTables_ = std::make_unique<SlabTables>(conn_);
+        const SlabTables& t = *slabTables_;
+
+        std::string failed;
+        const auto cords = t.grids.cords(slab.GridIDs, failed);
+        if (!cords) grid::printGridLineError(failed);
+        const std::optional<double> id = slab.ID.isNull() ? std::nullopt : std::optional<double>(slab.ID.v);
+        const auto adjBeams = id ? lookUp(t.adjBeams, *id) : std::vector<const AdjBeamRow*>();
+        const auto props = id ? lookUp(t.props, *id) : std::vector<const SlabPropRow*>();
+
+        const utils::MemberPlan plan = utils::planSlab(slab, stdFlr, flrTk, cords, adjBeams, props, schema);
+        const ProductList panels = utils::emit(*ifc_, plan);
+        if (panels.empty()) continue;
+        objectlists.insert(objectlists.end(), panels.begin(), panels.end());
+
+        if (!id || stdFlrID_.isNull()) continue;
+        const auto holes = lookUp(t.holes, std::pair{stdFlrID_.v, *id});
+        if (holes.empty()) continue;
+        // Every panel gets the slab's openings, each box reaching through that panel.
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            const auto [zmin, zmax] = utils::heightRange(plan.elements[i]);
+            const ProductList openings = utils::emit(*ifc_, utils::CreateHolesInSlab({zmin, zmax}, holes));
+            for (const ProductPtr& opening : openings) {
+                objectlists.push_back(opening);
+                utils::relateOpening(*ifc_, *panels[i], opening);
+            }
+        }
+    }
+}
+
+}  // namespace kormand::driver

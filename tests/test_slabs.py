@@ -1,0 +1,278 @@
+"""Slab panels through whole conversions: polygonal, sloped, warped and arc-edged
+slabs, their thickness codes and adjacent beams, as a user sees them."""
+import math
+
+import numpy as np
+import pytest
+
+import App
+import Utils
+from conversion import convert, model, named
+from shapes import Shape
+
+H = 3000      # storey height
+FLR_TK = 150  # the standard floor's default slab thickness
+RECT = ((0, 6000, 6000, 0), (0, 0, 4000, 4000))
+
+
+def text(values):
+    return "".join("%s," % v for v in values)
+
+
+def slab_model(tmp_path, **kw):
+    kw.setdefault("floors", ((0, H, 1, "一层"),))
+    db = model(tmp_path / "m.db", **kw)
+    db.execute = db.conn.execute
+    # the standard floor's default slab thickness
+    db.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % FLR_TK,))
+    return db
+
+
+def outline(db, xs, ys, heights=None):
+    """The grid lines around the corners, each joint at its height."""
+    n = len(xs)
+    heights = heights or [0] * n
+    return [db.line(db.sf, (xs[i], ys[i]), (xs[(i + 1) % n], ys[(i + 1) % n]),
+                    hdiff1=heights[i], hdiff2=heights[(i + 1) % n]) for i in range(n)]
+
+
+def panels(f):
+    return f.by_type("IfcSlab") + f.by_type("IfcVirtualElement")
+
+
+def plane_area(points):
+    """Area of a planar polygon in 3-D."""
+    p = np.asarray(points, float)
+    total = np.zeros(3)
+    for i in range(len(p)):
+        total += np.cross(p[i], p[(i + 1) % len(p)])
+    return np.linalg.norm(total) / 2
+
+
+def unit_normal(points):
+    p = np.asarray(points, float)
+    n = np.cross(p[1] - p[0], p[2] - p[0])
+    n = n / np.linalg.norm(n)
+    return n if n[2] > 0 else -n
+
+
+def plate(corners, tk):
+    """Volume and world bounds of a plate whose top face is the planar polygon `corners`."""
+    top = np.asarray(corners, float)
+    bottom = top - tk * unit_normal(top)
+    both = np.vstack([top, bottom])
+    return plane_area(top) * tk, both.min(axis=0), both.max(axis=0)
+
+
+def rect(z=(0, 0, 0, 0)):
+    return [(x, y, H + dz) for x, y, dz in zip(*RECT, z)]
+
+
+# ---------------------------------------------------------------- straight-edged slabs
+
+# name: (X, Y, Z lists, grid-joint heights, thickness, adjacent-beam offsets,
+#        expected panels as (name, entity type, top corners, thickness), printed lines)
+WARPED = [(0, 0, 3000), (6000, 0, 3000), (6000, 4000, 3000), (0, 4000, 3100)]
+STRAIGHT = {
+    "flat rectangle": (RECT + ((0, 0, 0, 0),), None, 120, (),
+                       [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "flat rectangle listed clockwise": (((0, 0, 6000, 6000), (0, 4000, 4000, 0), (0, 0, 0, 0)), None, 120, (),
+                                        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "thickness 0 is a nominal 10": (RECT + ((0, 0, 0, 0),), None, 0, (),
+                                    [("Slab_12", "IfcVirtualElement", rect(), 10)], ""),
+    "thickness 10": (RECT + ((0, 0, 0, 0),), None, 10, (),
+                     [("Slab_12", "IfcVirtualElement", rect(), 10)], ""),
+    "thickness 9999 is the floor's": (RECT + ((0, 0, 0, 0),), None, 9999, (),
+                                      [("Slab_12", "IfcSlab", rect(), FLR_TK)], ""),
+    "a lowered adjacent beam wins over a raised one": (
+        RECT + ((0, 0, -50, 0),), (0, 0, 0, 0), 120, (None, 0, 100, -30),
+        [("Slab_12", "IfcSlab", rect((-30,) * 4), 120)], ""),
+    "a raised adjacent beam lifts the slab": (
+        RECT + ((0, 0, -50, 0),), (0, 0, 0, 0), 120, (100, 40),
+        [("Slab_12", "IfcSlab", rect((100,) * 4), 120)], ""),
+    "sloped by its grid heights and Z list": (
+        RECT + ((0, 0, 100, 100),), (0, 0, 100, 100), 120, (),
+        [("Slab_12", "IfcSlab", rect((0, 0, 100, 100)), 120)], ""),
+    "grid heights against the Z list": (
+        RECT + ((0, 0, 100, 0),), (0, 0, 100, 100), 120, (), [], "楼板12轮廓线顶点坐标与网格坐标冲突！\n"),
+    "Z entries differ and no grid lines": (RECT + ((0, 0, 100, 0),), (), 120, (), [], ""),
+    "a warped quadrilateral as two triangles": (
+        RECT + ((0, 0, 0, 100),), (0, 0, 0, 100), 120, (),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
+    "a slight warp is projected onto the plane": (
+        RECT + ((0, 0, 0, 5),), (0, 0, 0, 5), 120, (), [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "a five-corner warp": (
+        ((0, 6000, 6000, 3000, 0), (0, 0, 4000, 6000, 4000), (0, 0, 0, 100, 0)), (0, 0, 0, 100, 0), 120, (), [],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), "
+        "(3000.0, 6000.0, 3100.0), (0.0, 4000.0, 3000.0)]\n"),
+    "three corners in line at the start": (
+        ((0, 3000, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
+        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "a corner repeated next to itself": (
+        ((0, 0, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
+        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "every corner on one line": (
+        ((0, 3000, 6000), (0, 0, 0), (0, 0, 0)), None, 120, (), [],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (3000.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0)]\n"),
+    "corners in line going back": (
+        ((0, 6000, 3000), (0, 0, 0), (0, 0, 0)), None, 120, (), [],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (3000.0, 0.0, 3000.0)]\n"),
+    "two corners": (((0, 6000), (0, 0), (0, 0)), None, 120, (), [],
+                    "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0)]\n"),
+}
+
+
+@pytest.mark.parametrize("lists, grid_heights, thick, adjacent, expected, printed", STRAIGHT.values(),
+                         ids=list(STRAIGHT))
+def test_a_straight_edged_slab_becomes_its_panels(tmp_path, capsys, lists, grid_heights, thick, adjacent,
+                                                  expected, printed):
+    db = slab_model(tmp_path)
+    xs, ys, zs = lists
+    grids = [] if grid_heights == () else outline(db, xs, ys, grid_heights)
+    db.slab(db.sf, xs, ys, zs, grids, thick=thick, id=12)
+    sect = db.beam_sect(1, "1,200,400")
+    for i, offset in enumerate(adjacent):
+        beam = 999 if offset is None else db.beam(db.sf, db.line(db.sf, (0, 9000 + i * 1000), (6000, 9000 + i * 1000)),
+                                                  sect, hdiff1=offset, hdiff2=offset)
+        db.adj_beam(12, beam)
+    f = convert(db, tmp_path / "m.ifc")
+    assert capsys.readouterr().out.split("\n", 2)[-1] == printed
+    assert [(p.Name, p.is_a()) for p in panels(f)] == [(name, kind) for name, kind, _, _ in expected]
+    for name, _, corners, tk in expected:
+        volume, lo, hi = plate(corners, tk)
+        shape = Shape(named(f, name))
+        assert shape.volume == pytest.approx(volume, rel=1e-6)
+        assert shape.min == pytest.approx(lo, abs=1e-6) and shape.max == pytest.approx(hi, abs=1e-6)
+        assert named(f, name).Description is None
+
+
+def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_path):
+    db = slab_model(tmp_path)
+    db.add("tblSlab", ID=12, StdFlrID=db.sf, Xs="0,6000,6000,0", Ys="0,0,4000,4000,", Zs="0,0,0,0",
+           Thick=120, GridIDs="")
+    shape = Shape(named(convert(db, tmp_path / "m.ifc"), "Slab_12"))
+    assert shape.max == pytest.approx((6000, 4000, 3000)) and shape.volume == pytest.approx(6000 * 4000 * 120)
+
+
+@pytest.mark.parametrize("xs, error", [
+    ("0,6000,x,0,", r"Slab_12: its X list '0,6000,x,0,' holds 'x', not a number"),
+    ("0,6000,nan,0,", r"Slab_12: its X list .* not a finite number"),
+    (None, r"Slab_12: its X list is missing"),
+])
+def test_a_coordinate_that_is_not_a_number_ends_the_conversion_naming_the_slab(tmp_path, xs, error):
+    db = slab_model(tmp_path)
+    db.add("tblSlab", ID=12, StdFlrID=db.sf, Xs=xs, Ys="0,0,4000,4000,", Zs="0,0,0,0,", Thick=120, GridIDs="")
+    with pytest.raises(ValueError, match=error):
+        convert(db, tmp_path / "m.ifc")
+    assert not (tmp_path / "m.ifc").exists()
+
+
+def test_a_slab_without_corner_lists_or_with_an_unreadable_outline_gets_no_panel(tmp_path, capsys):
+    db = slab_model(tmp_path)
+    db.add("tblSlab", ID=11, StdFlrID=db.sf, Xs="", Ys="", Zs="", Thick=120, GridIDs="")
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), [77], thick=120, id=12)
+    f = convert(db, tmp_path / "m.ifc")
+    assert panels(f) == []
+    assert capsys.readouterr().out.endswith("ID 77网格线未定义或有错误\n")
+
+
+# ---------------------------------------------------------------- arc-edged slabs
+
+R = 5000
+ARC = {
+    # name: (grid lines as (p1, p2, centre), Z list, thickness, entity type, area, bounds)
+    "quarter disc": ((((0, 0), (R, 0), None), ((R, 0), (0, R), (0, 0)), ((0, R), (0, 0), None)),
+                     (0, 0, 0), 120, "IfcSlab", math.pi * R * R / 4, ((0, 0, 2880), (R, R, 3000))),
+    "quarter disc listed clockwise": ((((0, 0), (0, R), None), ((R, 0), (0, R), (0, 0)), ((R, 0), (0, 0), None)),
+                                      (0, 0, 0), 120, "IfcSlab", math.pi * R * R / 4, ((0, 0, 2880), (R, R, 3000))),
+    "half disc of one line and one arc": ((((-R, 0), (R, 0), None), ((R, 0), (-R, 0), (0, 0))),
+                                          (0, 0), 120, "IfcSlab", math.pi * R * R / 2, ((-R, 0, 2880), (R, R, 3000))),
+    "disc of two half circles": ((((R, 0), (-R, 0), (0, 0)), ((-R, 0), (R, 0), (0, 0))),
+                                 (0, 0), 120, "IfcSlab", math.pi * R * R, ((-R, -R, 2880), (R, R, 3000))),
+    "arc below the storey top, whatever its joints' heights": (
+        (((0, 0), (R, 0), None), ((R, 0), (0, R), (0, 0)), ((0, R), (0, 0), None)),
+        (-20, 0, 0), 120, "IfcSlab", math.pi * R * R / 4, ((0, 0, 2860), (R, R, 2980))),
+    "arc slab of thickness 0": ((((0, 0), (R, 0), None), ((R, 0), (0, R), (0, 0)), ((0, R), (0, 0), None)),
+                                (0, 0, 0), 0, "IfcVirtualElement", math.pi * R * R / 4, ((0, 0, 2990), (R, R, 3000))),
+}
+
+
+@pytest.mark.parametrize("lines, zs, thick, kind, area, bounds", ARC.values(), ids=list(ARC))
+def test_an_arc_edged_slab_is_a_horizontal_plate_with_true_arcs(tmp_path, lines, zs, thick, kind, area, bounds):
+    db = slab_model(tmp_path)
+    grids = [db.line(db.sf, p1, p2, centre=c, hdiff1=70, hdiff2=70) for p1, p2, c in lines]
+    db.slab(db.sf, [0] * len(zs), [0] * len(zs), zs, grids, thick=thick, id=12)
+    f = convert(db, tmp_path / "m.ifc")
+    (panel,) = panels(f)
+    assert (panel.Name, panel.is_a()) == ("Slab_12", kind)
+    shape = Shape(panel)
+    tk = 10 if thick == 0 else thick
+    assert shape.volume == pytest.approx(area * tk, rel=2e-3)
+    assert shape.min == pytest.approx(bounds[0], abs=1) and shape.max == pytest.approx(bounds[1], abs=1)
+    # The outline is a plane curve: 2-D points and a 2-D circle placement.
+    profile = panel.Representation.Representations[0].Items[0].SweptArea
+    for segment in profile.OuterCurve.Segments:
+        curve = segment.ParentCurve
+        if curve.is_a("IfcPolyline"):
+            assert all(len(p.Coordinates) == 2 for p in curve.Points)
+        else:
+            assert curve.BasisCurve.Position.is_a("IfcAxis2Placement2D")
+            assert curve.BasisCurve.Radius == pytest.approx(R)
+
+
+def test_the_arc_of_a_quarter_disc_is_trimmed_in_degrees_from_x(tmp_path):
+    db = slab_model(tmp_path)
+    grids = [db.line(db.sf, (0, 0), (R, 0)), db.line(db.sf, (R, 0), (0, -R), centre=(0, 0)),
+             db.line(db.sf, (0, -R), (0, 0))]
+    db.slab(db.sf, (0,), (0,), (0,), grids, thick=120, id=12)
+    (arc,) = convert(db, tmp_path / "m.ifc").by_type("IfcTrimmedCurve")
+    # from (R, 0) the short way round to (0, -R): clockwise, ending at 270 degrees, not -90
+    assert (arc.Trim1[0].wrappedValue, arc.Trim2[0].wrappedValue, arc.SenseAgreement) == (0.0, 270.0, False)
+
+
+# ---------------------------------------------------------------- floors
+
+def test_slabs_appear_on_every_floor_of_their_standard_floor(tmp_path):
+    db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, ""), (6000, 3600, 3, "")))
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=12)
+    grids = [db.line(db.sf, (10000, 0), (15000, 0)), db.line(db.sf, (15000, 0), (10000, 5000), centre=(10000, 0)),
+             db.line(db.sf, (10000, 5000), (10000, 0))]
+    db.slab(db.sf, (0,), (0,), (0,), grids, thick=120, id=13)
+    f = convert(db, tmp_path / "m.ifc")
+    tops = {}
+    for p in panels(f):
+        shape = Shape(p)
+        tops.setdefault(p.Name, []).append((shape.max[2], round(shape.volume)))
+    plate_volume, disc_volume = 6000 * 4000 * 120, math.pi * R * R / 4 * 120
+    assert tops["Slab_12"] == [(3000, plate_volume), (12600, plate_volume)]  # the third floor is built anew
+    assert tops["Slab_12_cloned"] == [(6000, plate_volume)]
+    assert [t for t, _ in tops["Slab_13"]] == [3000, 12600] and tops["Slab_13_cloned"][0][0] == 6000
+    assert tops["Slab_13"][0][1] == pytest.approx(disc_volume, rel=2e-3)
+
+
+# ---------------------------------------------------------------- host-callable pieces
+
+@pytest.mark.parametrize("thick, tk", [(120, 120), (0, 10), (0.0, 10), (9999, 150.0), (9999.0, 150.0), (10, 10)])
+def test_getSlabThick_reads_the_thickness_codes(thick, tk):
+    row = (1, "0,", "0,", "0,", thick, None, 12, "")
+    assert Utils.getSlabThick(row, 150.0) == tk
+
+
+def test_adjustPoints_turns_a_clockwise_triangle_counter_clockwise():
+    pts = [App.Vector(0, 0, 0), App.Vector(0, 1000, 0), App.Vector(1000, 0, 0)]
+    v, turned = Utils.adjustPoints(pts)
+    assert (v.x, v.y, v.z) == (0, 0, 1000000)
+    assert [(p.x, p.y) for p in turned] == [(1000, 0), (0, 1000), (0, 0)]
+    ccw = [pts[2], pts[1], pts[0]]
+    assert Utils.adjustPoints(ccw)[1] is ccw
+
+
+def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
+    row = (1, "0,6000,6000,0,", "0,0,4000,4000,", "0,0,0,100,", 120, None, 12, "")
+    cords = [[(0, 0, 0), (6000, 0, 0)], [(6000, 0, 0), (6000, 4000, 0)],
+             [(6000, 4000, 0), (0, 4000, 100)], [(0, 4000, 100), (0, 0, 0)]]
+    made = Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, cords, [], [])
+    assert [p.Name for p in made] == ["Slab_12_1", "Slab_12_2"]
+    assert Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, None, [], []) == []

@@ -1,0 +1,52 @@
+// Slab panels: one slab row becomes the plates that stand for it. A slab with
+// straight edges is a polygon in its own plane (sloped, or split into two
+// triangles when its four corners do not lie in one plane); a slab with an arc
+// edge is a horizontal plate whose outline is the chain of its grid lines.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "readers/grid.hpp"
+#include "core/rows.hpp"
+#include "utils/plan.hpp"
+
+namespace kormand::utils {
+
+// The slab's thickness: its Thick, except that 9999 stands for the floor's
+// default `flr_tk` and 0 for the nominal 10 (compared as numbers). A Thick that
+// is not a finite number is an error naming the slab.
+double getSlabThick(const SlabRow& slab, double flr_tk);
+
+// A triangle turned to run counter-clockwise about its upward normal: the
+// normal (p1 - p0) x (p2 - p0) when that points up, else its negation with the
+// corners in reverse order (`reversed`).
+struct OrientedTriangle {
+    Vector normal;
+    std::vector<Vector> points;
+    bool reversed = false;
+};
+// `points` holds at least three corners; only the first three are read.
+OrientedTriangle adjustPoints(const std::vector<Vector>& points);
+
+// The panels of one slab row, in storey-relative coordinates ("Slab_<id>", or
+// "Slab_<id>_1" and "Slab_<id>_2" for the triangles of a warped slab; an
+// IfcVirtualElement when the thickness is 10). `cords` are its bounding grid
+// lines in the order of its id list (none: the reader could not read them, and
+// the slab gets no panel). `adjBeams` raise or lower a slab whose corner heights
+// come from its grid lines; `slabProps` are its fold properties (empty: not
+// folded). A slab that cannot be built gives a plan without elements, after
+// its printed lines. Needs no interpreter lock.
+MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
+                    const std::optional<std::vector<grid::GridCord>>& cords,
+                    std::span<const AdjBeamRow* const> adjBeams, std::span<const SlabPropRow* const> slabProps,
+                    const Schema& schema);
+
+// The lowest and highest storey-relative z that an element's body reaches
+// (its profile swept by its depth, and the solids united with or cut from it).
+std::pair<double, double> heightRange(const ElementPlan& element);
+
+}  // namespace kormand::utils
