@@ -19,10 +19,13 @@ namespace py = pybind11;
 // Runs a whole conversion; see Conversion.
 void Create(const std::string& input, const std::string& output, bool mt);
 
+// How many member rows had their plans computed on the pool in the last
+// conversion (0 when it ran without the pool).
+std::size_t pooledRows();
+
 class Conversion {
 public:
     Conversion(std::string input, std::string output, bool mt);
-    ~Conversion();
     void run();
 
 private:
@@ -67,7 +70,7 @@ private:
 
     // The slab tables, read on the first slab of the conversion.
     struct SlabTables;
-    std::unique_ptr<SlabTables> slabTables_;
+    std::shared_ptr<SlabTables> slabTables_;
 
     Num stdFlrID_;
     struct Storey {
@@ -75,6 +78,7 @@ private:
         Num number;
     };
     std::vector<Storey> stories_;
+    std::size_t pooledRows_ = 0;
 };
 
 }  // namespace kormand::driver

@@ -69,13 +69,11 @@ struct Conversion::SlabTables {
               })) {}
 };
 
-Conversion::~Conversion() = default;
-
 void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists) {
     const utils::Schema schema{!ifc_->isIfc2x3()};
     for (const SlabRow& slab : slabs_) {
         if (!same_value(slab.StdFlrID, stdFlrID_)) continue;
-        if (!slabTables_) slabTables_ = std::make_unique<SlabTables>(conn_);
+        if (!slabTables_) slabTables_ = std::make_shared<SlabTables>(conn_);
         const SlabTables& t = *slabTables_;
 
         std::string failed;
