@@ -278,3 +278,29 @@ def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
     made = Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, cords, [], [])
     assert [p.Name for p in made] == ["Slab_12_1", "Slab_12_2"]
     assert Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, None, [], []) == []
+
+
+# ---------------------------------------------------------------- validity
+
+@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
+@pytest.mark.parametrize("ifc4", [False, True], ids=["IFC2X3", "IFC4"])
+def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
+    import ifcopenshell.validate
+    db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, "")))
+    if ifc4:
+        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=1)
+    moved = [[x + 10000 for x in RECT[0]], RECT[1]]
+    db.slab(db.sf, *moved, (0, 0, 100, 100), outline(db, *moved, (0, 0, 100, 100)), thick=0, id=2)
+    moved = [[x + 20000 for x in RECT[0]], RECT[1]]
+    db.slab(db.sf, *moved, (0, 0, 0, 100), outline(db, *moved, (0, 0, 0, 100)), thick=120, id=3)
+    half = [db.line(db.sf, (-R, -9000), (R, -9000)), db.line(db.sf, (R, -9000), (-R, -9000), centre=(0, -9000))]
+    db.slab(db.sf, (0, 0), (0, 0), (0, 0), half, thick=120, id=4)
+    out = tmp_path / "v.ifc"
+    f = convert(db, out)
+    assert f.schema == ("IFC4" if ifc4 else "IFC2X3")
+    assert sorted(p.Name for p in panels(f)) == sorted(
+        n + c for n in ("Slab_1", "Slab_2", "Slab_3_1", "Slab_3_2", "Slab_4") for c in ("", "_cloned"))
+    log = ifcopenshell.validate.json_logger()
+    ifcopenshell.validate.validate(str(out), log, express_rules=True)
+    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
