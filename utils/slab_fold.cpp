@@ -19,6 +19,9 @@ using Point2 = std::array<double, 2>;
 constexpr std::string_view kCounts = "FoldedSlab_nPt";
 constexpr std::string_view kData = "FoldedSlab_PosWid";
 
+// The slab as an error names it; the host's own call knows no slab id.
+std::string slabName(const std::string& slabId) { return slabId.empty() ? "folded slab" : "Slab_" + slabId; }
+
 // One edge record of the fold outline that matched two distinct vertices.
 struct FoldEdge {
     std::size_t a, b;  // indices into the merged vertex list
@@ -54,13 +57,13 @@ public:
     // Fails unless at least n items are there.
     void require(double n, std::string_view what) const {
         if (static_cast<double>(items_.size()) < n)
-            throw py::value_error("Slab_" + slabId_ + ": " + std::string(property_) + " has " +
+            throw py::value_error(slabName(slabId_) + ": " + std::string(property_) + " has " +
                                   std::to_string(items_.size()) + " item(s), too few for " + std::string(what));
     }
 
 private:
     std::string where(std::size_t i) const {
-        return "Slab_" + slabId_ + ": " + std::string(property_) + " item " + std::to_string(i);
+        return slabName(slabId_) + ": " + std::string(property_) + " item " + std::to_string(i);
     }
     const std::string& slabId_;
     std::string_view property_;
@@ -132,7 +135,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& slabId) const {
-        throw py::value_error("Slab_" + slabId + ": the fold outline is no valid polygon" +
+        throw py::value_error(slabName(slabId) + ": the fold outline is no valid polygon" +
                               (error_.empty() ? std::string() : ": " + error_));
     }
     GEOSContextHandle_t h_;
