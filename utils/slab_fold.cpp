@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 
 namespace kormand::utils {
 
@@ -41,14 +41,14 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 class Items {
 public:
     Items(const std::string& slabId, std::string_view property, const std::string& text)
-        : slabId_(slabId), property_(property), items_(app::py_split(text, ',')) {}
+        : slabId_(slabId), property_(property), items_(core::py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
     // Item i as a finite number.
     double number(std::size_t i) const {
         double v = 0.0;
-        if (!app::py_parse_float(items_[i], v))
+        if (!core::py_parse_float(items_[i], v))
             throw py::value_error(where(i) + " is not a number: '" + items_[i] + "'");
         if (!std::isfinite(v)) throw py::value_error(where(i) + " is not a finite number");
         return v;
@@ -155,7 +155,7 @@ const Point2* getPoint(const Point2& p, const FoldEdge& edge, const std::vector<
 }
 
 std::string pointText(const Point2& p) {
-    return "(" + app::py_float_repr(p[0]) + ", " + app::py_float_repr(p[1]) + ")";
+    return "(" + core::py_float_repr(p[0]) + ", " + core::py_float_repr(p[1]) + ")";
 }
 
 // Slides both ends of every edge of positive width outward along their

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 
 namespace kormand::utils {
 
@@ -25,13 +25,13 @@ double finite(const Num& value, const SlabHoleRow& row, const char* field) {
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
     if (!row.ShapeVal) throw py::value_error(holeName(row) + ": ShapeVal is None");
-    const std::vector<std::string> items = app::py_split(*row.ShapeVal, ',');
+    const std::vector<std::string> items = core::py_split(*row.ShapeVal, ',');
     if (items.size() < 3)
         throw py::value_error(holeName(row) + ": ShapeVal '" + *row.ShapeVal + "' has " +
                               std::to_string(items.size()) + " item(s); a rectangle needs 3");
     std::array<double, 2> size{};
     for (std::size_t i = 0; i < 2; ++i) {
-        if (!app::py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
+        if (!core::py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
             throw py::value_error(holeName(row) + ": ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] +
                                   "' is not a finite number");
     }
@@ -115,7 +115,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         pos.z = base;
 
         StraightBody body;
-        body.section = SectionProfile{1.0, "1," + app::py_float_repr(w) + "," + app::py_float_repr(h), 0};
+        body.section = SectionProfile{1.0, "1," + core::py_float_repr(w) + "," + core::py_float_repr(h), 0};
         body.L = depth;
         plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body)});
     }

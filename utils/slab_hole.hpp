@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {
