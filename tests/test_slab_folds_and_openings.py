@@ -260,10 +260,31 @@ def test_an_opening_of_another_kind_is_reported_and_not_made(ifc2x3, capsys):
 
 
 def tilted_panel(f, z_top):
-    """A 6000 by 4000 panel rising 600 along y."""
+    """A 6000 by 4000 panel rising 600 along y, its outline a polyline as a slab's."""
     n = np.array([0.0, -600.0, 4000.0]) / math.hypot(600, 4000)
-    return Utils.CreateStraightStructure(f, "Slab", "Slab_12", rectangle(f, 6000, 4000, 3000, 2000), TK,
-                                         tuple(np.array([0, 0, z_top]) - TK * n), tuple(n), (1, 0, 0))
+    corners = [f.create_entity("IfcCartesianPoint", p) for p in ((0.0, 0.0), (6000.0, 0.0), (6000.0, 4000.0),
+                                                                   (0.0, 4000.0))]
+    outline = f.create_entity("IfcArbitraryClosedProfileDef", "AREA", None, f.create_entity("IfcPolyline", corners))
+    return Utils.CreateStraightStructure(f, "Slab", "Slab_12", outline, TK, tuple(np.array([0, 0, z_top]) - TK * n),
+                                         tuple(n), (1, 0, 0))
+
+
+def arc_panel(f, z_top):
+    """A quarter disc of radius 5000 about the plan origin, as an arc-edged slab's panel."""
+    def run(a, b):
+        line = f.create_entity("IfcPolyline", [f.create_entity("IfcCartesianPoint", a),
+                                               f.create_entity("IfcCartesianPoint", b)])
+        return f.create_entity("IfcCompositeCurveSegment", "CONTINUOUS", True, line)
+
+    circle = f.create_entity("IfcCircle", f.create_entity(
+        "IfcAxis2Placement2D", f.create_entity("IfcCartesianPoint", (0.0, 0.0)), None), 5000.0)
+    arc = f.create_entity("IfcTrimmedCurve", circle, [f.create_entity("IfcParameterValue", 0.0)],
+                          [f.create_entity("IfcParameterValue", 90.0)], True, "PARAMETER")
+    segments = [run((0.0, 0.0), (5000.0, 0.0)), f.create_entity("IfcCompositeCurveSegment", "CONTINUOUS", True, arc),
+                run((0.0, 5000.0), (0.0, 0.0))]
+    outline = f.create_entity("IfcArbitraryClosedProfileDef", "AREA", None,
+                              f.create_entity("IfcCompositeCurve", segments, False))
+    return Utils.CreateStraightStructure(f, "Slab", "Slab_12", outline, TK, (0, 0, z_top - TK), (0, 0, 1), (1, 0, 0))
 
 
 def folded_panel(f, z_top):
@@ -286,14 +307,16 @@ def bare_panel(f, z_top):
     (panel, 10050, False),     # across its top
     (panel, -200, False),      # below the storey base
     (tilted_panel, 9800, False),
+    (arc_panel, 12000, False),
+    (arc_panel, 3000, True),
     (folded_panel, 12000, False),
     (folded_panel, 3000, True),
 ])
 def test_an_opening_reaches_through_its_panel_wherever_the_panel_lies(ifcfile, make, z_top, inside):
     use_model_units(ifcfile)
     host = make(ifcfile, z_top)
-    # beside the fold of a folded panel
-    (opening,) = Utils.CreateHolesInSlab(ifcfile, host, SLAB, [hole(x0=4000)], 150.0)
+    # inside every panel, beside the fold of a folded one
+    (opening,) = Utils.CreateHolesInSlab(ifcfile, host, SLAB, [hole(x0=3500, y0=200)], 150.0)
     whole = Shape(host)
     box = Shape(opening)
     if inside:
