@@ -1,6 +1,7 @@
 #include "driver/conversion.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <type_traits>
@@ -17,6 +18,7 @@
 #include "utils/beam.hpp"
 #include "utils/brace.hpp"
 #include "utils/column.hpp"
+#include "utils/emit.hpp"
 #include "utils/sub_beam.hpp"
 
 namespace kormand::driver {
@@ -67,10 +69,17 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> lastPooledRows{0};
+}  // namespace
+
 void Create(const std::string& input, const std::string& output, bool mt) {
     Conversion conversion(input, output, mt);
+    lastPooledRows = 0;
     conversion.run();
 }
+
+std::size_t pooledRows() { return lastPooledRows; }
 
 Conversion::Conversion(std::string input, std::string output, bool mt)
     : input_(std::move(input)), output_(std::move(output)), mt_(mt) {}
@@ -315,28 +324,34 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
     // either way the results join the list in row order.
+    // Plans are computed first (in parallel on the pool, without the
+    // interpreter lock), then emitted one after another in row order.
+    auto add = [&](const utils::MemberPlan& plan) {
+        ProductList result = utils::emit(*ifc_, plan);
+        objectlists.insert(objectlists.end(), result.begin(), result.end());
+    };
     auto build = [&](const auto& rows, auto&& builder) {
         using Row = std::remove_cvref_t<decltype(*rows.front())>;
         if (mt_) {
-            for (ProductList& result : parallel_map<ProductList, Row>(rows, builder))
-                objectlists.insert(objectlists.end(), result.begin(), result.end());
+            for (const utils::MemberPlan& plan : parallel_map<utils::MemberPlan, Row>(rows, builder)) add(plan);
+            pooledRows_ += rows.size();
+            lastPooledRows = pooledRows_;
         } else {
-            for (const Row* row : rows) {
-                ProductList result = builder(*row);
-                objectlists.insert(objectlists.end(), result.begin(), result.end());
-            }
+            for (const Row* row : rows) add(builder(*row));
         }
     };
+    const utils::Schema schema{!ifc_->isIfc2x3()};
     // Beams meet their partners through the floor's joint index, built once.
     const FloorJoints joints(fBeams, fColumns, fWalls);
     build(fBeams, [&](const BeamRow& b) {
         const auto links = beam::getConnectBeams(b, joints);
-        return utils::CreateBeam(*ifc_, b, stdFlr,
-                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>());
+        return utils::CreateBeam(b, stdFlr,
+                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>(),
+                                 schema);
     });
-    build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(*ifc_, b, stdFlr); });
-    build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
-    build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(*ifc_, b, stdFlr); });
+    build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
+    build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(c, stdFlr, schema); });
+    build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(b, stdFlr, schema); });
     return objectlists;
 }
 

@@ -3,7 +3,6 @@ import json
 import os
 import re
 import sqlite3
-import threading
 
 import ifcopenshell
 import pytest
@@ -121,21 +120,12 @@ def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch
     db.close()
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
-    # The pool builds the members on worker threads, the plain path on the calling thread.
-    builders = set()
-    create_entity = ifcopenshell.file.create_entity
-
-    def recording(self, type, *args, **kw):
-        if type in ("IfcBeam", "IfcColumn", "IfcMember"):
-            builders.add(threading.get_ident())
-        return create_entity(self, type, *args, **kw)
-
-    monkeypatch.setattr(ifcopenshell.file, "create_entity", recording)
     f = convert(db.path, tmp_path / "o.ifc", mt)
     assert ("use multithread" in capsys.readouterr().out) == pooled
     assert sorted(e.Name for e in f.by_type("IfcElement")) == [
         "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
-    assert builders and (threading.get_ident() not in builders) == pooled
+    # The pool computed the plans of all six members, the plain path none.
+    assert Kormand._pooledRows() == (6 if pooled else 0)
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
