@@ -15,7 +15,6 @@
 #include "utils/emit.hpp"
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
-#include "sect/sect.hpp"
 #include "utils/sections.hpp"
 #include "utils/slab_fold.hpp"
 #include "utils/slab_hole.hpp"
@@ -231,48 +230,8 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     return entities(emit(f, plan));
 }
 
-
 // ---------------------------------------------------------------------------
 // Folded slabs and slab openings
-
-// Until the shared emitter is merged: a swept solid and opening plans as entities.
-py::object emitSolidNow(const IfcFile& f, const SweptSolid& s) {
-    const auto& o = std::get<OutlineProfile>(s.profile);
-    std::vector<std::pair<double, double>> pts;
-    for (const auto& p : o.points) pts.emplace_back(p[0], p[1]);
-    py::object polyline = f.create("IfcPolyline", f.points2(pts));
-    py::object profile = f.create("IfcArbitraryClosedProfileDef", "AREA", py::none(), polyline);
-    const SolidFrame fr = s.frame.value_or(SolidFrame{});
-    auto dir = [&](const Vector& d) {
-        if (d.same(Vector(0, 0, 1))) return f.shared().directionZ;
-        if (d.same(Vector(1, 0, 0))) return f.shared().directionX;
-        return f.direction(d);
-    };
-    py::object placement = f.create("IfcAxis2Placement3D", f.point(fr.position), dir(fr.direction),
-                                    dir(fr.refDirection));
-    return f.create("IfcExtrudedAreaSolid", profile, placement, dir(s.extrusion), s.depth);
-}
-
-py::list emitOpeningsNow(const IfcFile& f, const MemberPlan& plan) {
-    for (const std::string& line : plan.printed) py::print(line);
-    py::list out;
-    for (const ElementPlan& e : plan.elements) {
-        const auto& body = std::get<StraightBody>(e.body);
-        const auto& sp = std::get<SectionProfile>(body.section);
-        StraightStructure st;
-        st.structureType = e.structureType;
-        st.name = e.name;
-        py::list profiles = sect::makeProfiles(f, sp.kind, sp.shapeValue);
-        py::object section = profiles[0];
-        st.section = section;
-        st.L = body.L;
-        st.position = e.position;
-        st.direction = e.direction;
-        st.refDirection = e.refDirection;
-        out.append(CreateStraightStructure(f, st)->entity);
-    }
-    return out;
-}
 
 py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle flr_height,
                               py::handle cc, py::handle points) {
@@ -290,8 +249,8 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
         solids = utils::createBooleanSolids("", rows, tk, corners ? &*corners : nullptr);
     }
     for (const std::string& line : solids.printed) py::print(line);
-    py::object cut = solids.cut ? emitSolidNow(f, *solids.cut) : py::none();
-    py::object unite = solids.unite ? emitSolidNow(f, *solids.unite) : py::none();
+    py::object cut = solids.cut ? emitSolid(f, *solids.cut) : py::none();
+    py::object unite = solids.unite ? emitSolid(f, *solids.unite) : py::none();
     return py::make_tuple(cut, unite);
 }
 
@@ -422,7 +381,7 @@ py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py
         py::gil_scoped_release release;
         plan = utils::CreateHolesInSlab(extent, rows);
     }
-    return emitOpeningsNow(f, plan);
+    return entities(emit(f, plan));
 }
 }  // namespace
 }  // namespace kormand::utils::host

@@ -117,7 +117,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         StraightBody body;
         body.section = SectionProfile{1.0, "1," + core::py_float_repr(w) + "," + core::py_float_repr(h), 0};
         body.L = depth;
-        plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body)});
+        plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body), std::nullopt});
     }
     return plan;
 }
