@@ -30,11 +30,10 @@ def fold_props(verts=FOLD, edges=EDGES, z_diff=50, tk_fd=100, tail="", n_vert=No
     return [(1, "FoldedSlab_nPt", counts), (2, "FoldedSlab_PosWid", ",".join(str(i) for i in items) + tail)]
 
 
-def element_of(f, *items, location=(0.0, 0.0, 0.0), axis=(0.0, 0.0, 1.0), ref=(1.0, 0.0, 0.0)):
-    """A test element whose body holds the given solids, in a frame of its own."""
+def element_of(f, *items):
+    """A test element at the origin whose body holds the given solids: a panel's member frame."""
     placement = f.create_entity("IfcLocalPlacement", None, f.create_entity(
-        "IfcAxis2Placement3D", f.create_entity("IfcCartesianPoint", tuple(map(float, location))),
-        f.create_entity("IfcDirection", tuple(map(float, axis))), f.create_entity("IfcDirection", tuple(map(float, ref)))))
+        "IfcAxis2Placement3D", f.create_entity("IfcCartesianPoint", (0.0, 0.0, 0.0)), None, None))
     context = f.by_type("IfcGeometricRepresentationContext")[0]
     rep = f.create_entity("IfcShapeRepresentation", context, "Body", "SweptSolid", list(items))
     shape = f.create_entity("IfcProductDefinitionShape", None, None, [rep])
@@ -205,16 +204,15 @@ def hole(x0=1000, y0=2000, ecc_x=0, ecc_y=0, rotation=0, kind=1, shape="1,800,60
 SLAB = ("1", "0,6000,6000,0,", "0,0,4000,4000,", "0,0,0,0,", 120, None, 12, "1,2,3,4,")
 
 
-def plan_corners(corner, w, h, degrees):
-    t = math.radians(degrees)
-    vx, vy = np.array([math.cos(t), math.sin(t)]), np.array([-math.sin(t), math.cos(t)])
-    return np.array([corner + a * w * vx + b * h * vy for a in (0, 1) for b in (0, 1)])
-
-
 def turned(degrees, x, y):
     """(x, y) given in the axes turned counter-clockwise by degrees, in plan axes."""
     t = math.radians(degrees)
     return np.array([x * math.cos(t) - y * math.sin(t), x * math.sin(t) + y * math.cos(t)])
+
+
+def plan_corners(corner, w, h, degrees):
+    """The corners of a w by h rectangle from corner along axes turned by degrees."""
+    return np.array([corner + turned(degrees, a * w, b * h) for a in (0, 1) for b in (0, 1)])
 
 
 @pytest.mark.parametrize("row, corner, degrees", [
