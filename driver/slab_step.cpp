@@ -5,6 +5,7 @@
 // per conversion, on the first slab, and looked up by slab; asking the
 // database per slab would scan each table once per slab.
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/sql.hpp"
@@ -13,7 +14,7 @@
 #include "siblings/siblings.hpp"
 #include "utils/emit.hpp"
 #include "utils/slab.hpp"
-#include "utils/slab_hole_seam.hpp"
+#include "utils/slab_hole.hpp"
 
 namespace kormand::driver {
 
@@ -79,22 +80,25 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         std::string failed;
         const auto cords = t.grids.cords(slab.GridIDs, failed);
         if (!cords) grid::printGridLineError(failed);
-        const std::optional<double> id = slab.ID.isNull() ? std::nullopt : std::optional<double>(slab.ID.v);
-        const auto adjBeams = id ? lookUp(t.adjBeams, *id) : std::vector<const AdjBeamRow*>();
-        const auto props = id ? lookUp(t.props, *id) : std::vector<const SlabPropRow*>();
+        // A slab without an id matches no row of the other tables.
+        const bool hasId = !slab.ID.isNull();
+        const double id = slab.ID.v;
+        const auto adjBeams = hasId ? lookUp(t.adjBeams, id) : std::vector<const AdjBeamRow*>();
+        const auto props = hasId ? lookUp(t.props, id) : std::vector<const SlabPropRow*>();
 
         const utils::MemberPlan plan = utils::planSlab(slab, stdFlr, flrTk, cords, adjBeams, props, schema);
         const ProductList panels = utils::emit(*ifc_, plan);
         if (panels.empty()) continue;
         objectlists.insert(objectlists.end(), panels.begin(), panels.end());
 
-        if (!id || stdFlrID_.isNull()) continue;
-        const auto holes = lookUp(t.holes, std::pair{stdFlrID_.v, *id});
+        if (!hasId || stdFlrID_.isNull()) continue;
+        const auto holes = lookUp(t.holes, std::pair{stdFlrID_.v, id});
         if (holes.empty()) continue;
         // Every panel gets the slab's openings, each box reaching through that panel.
         for (std::size_t i = 0; i < panels.size(); ++i) {
-            const auto [zmin, zmax] = utils::heightRange(plan.elements[i]);
-            const ProductList openings = utils::emit(*ifc_, utils::CreateHolesInSlab({zmin, zmax}, holes));
+            const std::optional<utils::PanelExtent> extent = utils::panelExtent(plan.elements[i]);
+            if (!extent) throw std::logic_error(plan.elements[i].name + ": a slab panel without an outline");
+            const ProductList openings = utils::emit(*ifc_, utils::CreateHolesInSlab(*extent, holes));
             for (const ProductPtr& opening : openings) {
                 objectlists.push_back(opening);
                 utils::relateOpening(*ifc_, *panels[i], opening);

@@ -234,6 +234,88 @@ def test_the_arc_of_a_quarter_disc_is_trimmed_in_degrees_from_x(tmp_path):
     assert (arc.Trim1[0].wrappedValue, arc.Trim2[0].wrappedValue, arc.SenseAgreement) == (0.0, 270.0, False)
 
 
+# ---------------------------------------------------------------- folds and openings
+
+def fold(db, slab, verts, edges, z_diff=50, tk_fd=100):
+    """The fold properties of a slab: its outline, edge records (a, b, width), z_diff and tk_fd."""
+    items = [c for v in verts for c in v] + [c for a, b, w in edges for c in (*a, *b, w)] + [z_diff, tk_fd]
+    db.slab_prop(slab, "FoldedSlab_nPt", "%d,%d" % (len(verts), len(edges)))
+    db.slab_prop(slab, "FoldedSlab_PosWid", ",".join(str(i) for i in items))
+
+
+def body_type(element):
+    return element.Representation.Representations[0].RepresentationType
+
+
+def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(tmp_path):
+    db = slab_model(tmp_path)
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=12)
+    verts = [(1000, 1000), (3000, 1000), (3000, 2500), (1000, 2500)]
+    fold(db, 12, verts, [(verts[i], verts[(i + 1) % 4], (200, 0)[i % 2]) for i in range(4)])
+    f = convert(db, tmp_path / "m.ifc")
+    panel = named(f, "Slab_12")
+    shape = Shape(panel)
+    # the top lowered by 50 over 2000 x 1500; a plate 30 below the bottom over 2000 x 1900
+    assert shape.volume == pytest.approx(6000 * 4000 * 120 - 2000 * 1500 * 50 + 2000 * 1900 * 30)
+    assert shape.min == pytest.approx((0, 0, 2850)) and shape.max == pytest.approx((6000, 4000, 3000))
+    assert (panel.Description, body_type(panel)) == ("折板", "CSG")
+
+
+def test_a_folded_warped_slab_gets_its_plate_once(tmp_path):
+    db = slab_model(tmp_path)
+    db.slab(db.sf, *RECT, (0, 0, 0, 100), outline(db, *RECT, (0, 0, 0, 100)), thick=120, id=12)
+    # a fold over the first triangle only, without rims
+    verts = [(3000, 500), (5000, 500), (5000, 1500), (3000, 1500)]
+    fold(db, 12, verts, [(verts[i], verts[(i + 1) % 4], 0) for i in range(4)])
+    f = convert(db, tmp_path / "m.ifc")
+    first, second = named(f, "Slab_12_1"), named(f, "Slab_12_2")
+    assert Shape(first).volume == pytest.approx(6000 * 4000 / 2 * 120 - 2000 * 1000 * 50 + 2000 * 1000 * 30)
+    assert Shape(second).volume == pytest.approx(plate([WARPED[0], WARPED[2], WARPED[3]], 120)[0])
+    assert [body_type(p) for p in (first, second)] == ["CSG", "CSG"]
+    assert len(first.Representation.Representations[0].Items[0].FirstOperand.SecondOperand.SweptArea
+               .OuterCurve.Points) == 4
+
+
+def test_an_opening_turned_and_shifted_voids_its_panel_on_every_floor(tmp_path):
+    db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, "")))
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=12)
+    db.slab_hole(db.sf, 12, 1000, 2000, 800, 600, ecc=(500, 0), rotation=90)
+    db.slab_hole(db.sf, 99, 1000, 2000, 800, 600)  # another slab's
+    f = convert(db, tmp_path / "m.ifc")
+    for name, z0 in (("Slab_12", 0), ("Slab_12_cloned", 3000)):
+        panel = named(f, name)
+        (void,) = panel.HasOpenings
+        hole = Shape(void.RelatedOpeningElement)
+        assert hole.min == pytest.approx((400, 2500, z0)) and hole.max == pytest.approx((1000, 3300, z0 + 10000))
+        assert Shape(panel).volume == pytest.approx((6000 * 4000 - 800 * 600) * 120)
+    assert len(f.by_type("IfcOpeningElement")) == 2
+
+
+def test_an_opening_across_a_warped_slab_voids_both_triangles(tmp_path):
+    db = slab_model(tmp_path)
+    db.slab(db.sf, *RECT, (0, 0, 0, 100), outline(db, *RECT, (0, 0, 0, 100)), thick=120, id=12)
+    db.slab_hole(db.sf, 12, 2500, 1200, 1000, 1000)  # across the diagonal
+    f = convert(db, tmp_path / "m.ifc")
+    triangles = [named(f, "Slab_12_1"), named(f, "Slab_12_2")]
+    assert [len(t.HasOpenings) for t in triangles] == [1, 1]
+    assert [e.Name for e in f.by_type("IfcOpeningElement")] == ["Slab_Hole", "Slab_Hole"]
+    # the hole's plan on each side of the diagonal y = 2x/3, each cut through its triangle
+    below = (3300 ** 2 - 2500 ** 2) / 3 - 1200 * 800 + 200 * 1000
+    for triangle, corners, area in ((triangles[0], WARPED[:3], below),
+                                    (triangles[1], [WARPED[0], WARPED[2], WARPED[3]], 1000 * 1000 - below)):
+        removed = plate(corners, 120)[0] - Shape(triangle).volume
+        assert removed == pytest.approx(area * 120, rel=1e-2)
+
+
+@pytest.mark.parametrize("z", [-3500, 0, 9000], ids=["below the storey base", "at the storey top", "above 10000"])
+def test_an_opening_cuts_its_panel_at_any_height(tmp_path, z):
+    db = slab_model(tmp_path)
+    db.slab(db.sf, *RECT, (z,) * 4, outline(db, *RECT), thick=120, id=12)
+    db.slab_hole(db.sf, 12, 1000, 1000, 800, 600)
+    f = convert(db, tmp_path / "m.ifc")
+    assert Shape(named(f, "Slab_12")).volume == pytest.approx((6000 * 4000 - 800 * 600) * 120)
+
+
 # ---------------------------------------------------------------- floors
 
 def test_slabs_appear_on_every_floor_of_their_standard_floor(tmp_path):
@@ -296,6 +378,10 @@ def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
     db.slab(db.sf, *moved, (0, 0, 0, 100), outline(db, *moved, (0, 0, 0, 100)), thick=120, id=3)
     half = [db.line(db.sf, (-R, -9000), (R, -9000)), db.line(db.sf, (R, -9000), (-R, -9000), centre=(0, -9000))]
     db.slab(db.sf, (0, 0), (0, 0), (0, 0), half, thick=120, id=4)
+    verts = [(1000, 1000), (3000, 1000), (3000, 2500), (1000, 2500)]
+    fold(db, 1, verts, [(verts[i], verts[(i + 1) % 4], 200) for i in range(4)])
+    db.slab_hole(db.sf, 1, 4000, 1000, 800, 600, ecc=(100, 50), rotation=30)
+    db.slab_hole(db.sf, 3, 2500, 1200, 1000, 1000)
     out = tmp_path / "v.ifc"
     f = convert(db, out)
     assert f.schema == ("IFC4" if ifc4 else "IFC2X3")

@@ -7,7 +7,7 @@
 
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
-#include "utils/slab_fold_seam.hpp"
+#include "utils/slab_fold.hpp"
 
 namespace kormand::utils {
 
@@ -321,54 +321,6 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
     s.plan.elements.push_back(std::move(e));
 }
 
-// A unit frame: origin, x, y, z.
-struct Axes {
-    Vector o, x, y, z;
-    Vector at(double lx, double ly, double lz) const { return o + x * lx + y * ly + z * lz; }
-};
-
-Axes axes(const Vector& origin, Vector direction, const Vector& refDirection) {
-    direction = direction * (1.0 / direction.Length());
-    Vector x = refDirection - direction * refDirection.dot(direction);
-    x = x * (1.0 / x.Length());
-    return {origin, x, direction.cross(x), direction};
-}
-
-// Corner points of a profile in its plane; an arc adds the far points of its
-// circle along both axes, so the points bound the outline.
-std::vector<std::array<double, 2>> profilePoints(const Profile& profile) {
-    std::vector<std::array<double, 2>> out;
-    if (const auto* o = std::get_if<OutlineProfile>(&profile)) return o->points;
-    if (const auto* c = std::get_if<CurveProfile>(&profile)) {
-        for (const CurveEdge& e : c->edges) {
-            out.push_back(e.start);
-            out.push_back(e.end);
-            if (e.centre) {
-                const double r = std::hypot(e.start[0] - (*e.centre)[0], e.start[1] - (*e.centre)[1]);
-                for (const auto& [dx, dy] : {std::pair{r, 0.0}, {-r, 0.0}, {0.0, r}, {0.0, -r}})
-                    out.push_back({(*e.centre)[0] + dx, (*e.centre)[1] + dy});
-            }
-        }
-    }
-    return out;
-}
-
-void sweptRange(const Axes& member, const Profile& profile, const std::optional<SolidFrame>& frame,
-                const Vector& extrusion, double depth, double& lo, double& hi) {
-    const Axes solid = frame ? axes(frame->position, frame->direction, frame->refDirection)
-                             : Axes{Vector(0, 0, 0), Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)};
-    const Vector sweep = solid.x * extrusion.x + solid.y * extrusion.y + solid.z * extrusion.z;
-    const double length = extrusion.Length();
-    const Vector step = length > 0 ? sweep * (depth / length) : Vector(0, 0, 0);
-    for (const auto& [px, py] : profilePoints(profile)) {
-        const Vector local = solid.at(px, py, 0.0);
-        for (const Vector& l : {local, local + step}) {
-            const double z = member.at(l.x, l.y, l.z).z;
-            lo = std::min(lo, z), hi = std::max(hi, z);
-        }
-    }
-}
-
 }  // namespace
 
 double getSlabThick(const SlabRow& slab, double flr_tk) {
@@ -401,17 +353,6 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
     else
         arcSlab(s, *cords);
     return std::move(s.plan);
-}
-
-std::pair<double, double> heightRange(const ElementPlan& element) {
-    double lo = INFINITY, hi = -INFINITY;
-    const Axes member = axes(element.position, element.direction, element.refDirection);
-    if (const auto* body = std::get_if<StraightBody>(&element.body)) {
-        sweptRange(member, body->section, body->solid, Vector(0, 0, 1), body->L, lo, hi);
-        for (const auto* extra : {&body->unite, &body->cut})
-            if (*extra) sweptRange(member, (*extra)->profile, (*extra)->frame, (*extra)->extrusion, (*extra)->depth, lo, hi);
-    }
-    return {lo, hi};
 }
 
 }  // namespace kormand::utils

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "readers/grid.hpp"
@@ -44,9 +43,5 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const std::optional<std::vector<grid::GridCord>>& cords,
                     std::span<const AdjBeamRow* const> adjBeams, std::span<const SlabPropRow* const> slabProps,
                     const Schema& schema);
-
-// The lowest and highest storey-relative z that an element's body reaches
-// (its profile swept by its depth, and the solids united with or cut from it).
-std::pair<double, double> heightRange(const ElementPlan& element);
 
 }  // namespace kormand::utils
