@@ -170,13 +170,19 @@ def test_a_coordinate_that_is_not_a_number_ends_the_conversion_naming_the_slab(t
     assert not (tmp_path / "m.ifc").exists()
 
 
-def test_a_slab_without_corner_lists_or_with_an_unreadable_outline_gets_no_panel(tmp_path, capsys):
+@pytest.mark.parametrize("missing", ["grid line", "axis"])
+def test_a_slab_without_corner_lists_or_with_an_unreadable_outline_gets_no_panel(tmp_path, capsys, missing):
     db = slab_model(tmp_path)
     db.add("tblSlab", ID=11, StdFlrID=db.sf, Xs="", Ys="", Zs="", Thick=120, GridIDs="")
-    db.slab(db.sf, *RECT, (0, 0, 0, 0), [77], thick=120, id=12)
+    grids = outline(db, *RECT)
+    if missing == "axis":
+        db.execute("DELETE FROM tblAxis WHERE ID = (SELECT AxisID FROM tblGrid WHERE ID = ?)", (grids[2],))
+    else:
+        grids[2] = 77
+    db.slab(db.sf, *RECT, (0, 0, 0, 0), grids, thick=120, id=12)
     f = convert(db, tmp_path / "m.ifc")
     assert panels(f) == []
-    assert capsys.readouterr().out.endswith("ID 77网格线未定义或有错误\n")
+    assert capsys.readouterr().out == "ID %s网格线未定义或有错误\n" % grids[2]
 
 
 # ---------------------------------------------------------------- arc-edged slabs
@@ -274,6 +280,22 @@ def test_a_folded_warped_slab_gets_its_plate_once(tmp_path):
     assert [body_type(p) for p in (first, second)] == ["CSG", "CSG"]
     assert len(first.Representation.Representations[0].Items[0].FirstOperand.SecondOperand.SweptArea
                .OuterCurve.Points) == 4
+
+
+def test_a_folded_arc_edged_slab_places_its_fold_in_plan(tmp_path):
+    db = slab_model(tmp_path)
+    grids = [db.line(db.sf, (0, 0), (R, 0)), db.line(db.sf, (R, 0), (0, R), centre=(0, 0)),
+             db.line(db.sf, (0, R), (0, 0))]
+    db.slab(db.sf, (0,), (0,), (0,), grids, thick=120, id=12)
+    verts = [(1000, 1000), (2000, 1000), (2000, 2000), (1000, 2000)]
+    fold(db, 12, verts, [(verts[i], verts[(i + 1) % 4], 0) for i in range(4)])
+    f = convert(db, tmp_path / "m.ifc")
+    shape = Shape(named(f, "Slab_12"))
+    lowered = shape.at_z(3000 - 50)
+    assert lowered[:, :2].min(axis=0) == pytest.approx((1000, 1000)) and lowered[:, :2].max(axis=0) == pytest.approx(
+        (2000, 2000))
+    assert shape.min[2] == pytest.approx(2850)
+    assert shape.volume == pytest.approx(math.pi * R * R / 4 * 120 - 1000 * 1000 * (50 - 30), rel=2e-3)
 
 
 def test_an_opening_turned_and_shifted_voids_its_panel_on_every_floor(tmp_path):
