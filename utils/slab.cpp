@@ -104,7 +104,8 @@ struct Slab {
 
     const char* structureType() const { return tk == 10.0 ? "VirtualElement" : "Slab"; }
 
-    // One panel on `body`, in the frame (position, +Z direction, +X refDirection).
+    // A panel: `profile` swept up by the thickness in the frame (position, +Z
+    // direction, +X refDirection).
     ElementPlan panel(std::string panelName, Profile profile, const Vector& position, const Vector& direction,
                       const Vector& refDirection) const {
         ElementPlan e;
@@ -283,7 +284,7 @@ void straightSlab(Slab& s, const std::vector<grid::GridCord>& cords, std::span<c
 }
 
 // A plan point of an arc-edged outline (heights are dropped).
-std::array<double, 2> planPoint(const Slab& s, const grid::GridCord& c, const grid::GridPoint& p) {
+std::array<double, 2> planPoint(const Slab& s, const grid::GridPoint& p) {
     return {jointValue(s.row, p, p.x, "x coordinate"), jointValue(s.row, p, p.y, "y coordinate")};
 }
 
@@ -300,10 +301,10 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
     for (const grid::EdgeRef& ref : order.edges) {
         const grid::GridCord c = ref.reversed ? cords[ref.entry].reversed() : cords[ref.entry];
         CurveEdge edge;
-        edge.start = planPoint(s, c, c.start());
-        edge.end = planPoint(s, c, c.end());
+        edge.start = planPoint(s, c.start());
+        edge.end = planPoint(s, c.end());
         if (c.isArc()) {
-            const std::array<double, 2> centre = planPoint(s, c, c.points[0]);
+            const std::array<double, 2> centre = planPoint(s, c.points[0]);
             edge.centre = centre;
             const Vector w1(edge.start[0] - centre[0], edge.start[1] - centre[1], 0.0);
             const Vector w2(edge.end[0] - centre[0], edge.end[1] - centre[1], 0.0);
