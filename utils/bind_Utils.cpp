@@ -16,6 +16,8 @@
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
+#include "utils/wall_by_beam.hpp"
+#include "utils/wall_by_wall.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -192,6 +194,87 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
                           coord(t.moved2, t.y2, 8), p2, n2);
 }
 
+// The pairs of a joint link list as the host passes them: (joint id, item)
+// sequences, or None for no links.
+template <class F>
+void forEachPair(py::handle pairs, const char* what, F&& f) {
+    if (pairs.is_none()) return;
+    for (py::handle pair : pairs) {
+        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
+        f(to_num(link[0]), link[1]);
+    }
+}
+
+// Wall joint links as the host passes them; the links point into `partners`.
+struct WallLinks {
+    std::vector<WallRow> partners;
+    std::vector<vandrel::WallLink> links;
+};
+
+WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
+    WallLinks out;
+    std::vector<Num> joints;
+    forEachPair(connectWalls, "the other wall's row", [&](const Num& jt, py::handle row) {
+        joints.push_back(jt);
+        out.partners.push_back(WallRow::from_py(row));
+    });
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    return out;
+}
+
+// Beam links of a wall as the host passes them; the links point into `beams`.
+struct WallBeamLinks {
+    std::vector<std::vector<BeamRow>> beams;
+    std::vector<vandrel::WallBeamsLink> links;
+};
+
+WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
+    WallBeamLinks out;
+    std::vector<Num> joints;
+    forEachPair(connectBeams, "the list of beam rows", [&](const Num& jt, py::handle rows) {
+        joints.push_back(jt);
+        out.beams.push_back(records<BeamRow>(rows));
+    });
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], pointers(out.beams[i])});
+    return out;
+}
+
+// A coordinate of a result: the row's own value when the end was not moved.
+py::object coordinate(const WallRow& row, bool moved, double value, int field) {
+    return moved ? py::object(py::float_(value)) : py::object(py::tuple(row.py.obj)[field]);
+}
+
+py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
+    const WallRow row = WallRow::from_py(wall);
+    const WallLinks l = wallLinks(row, connectWalls);
+    const WallTrim t = utils::adjustWallByWall(row, l.links);
+    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    if (t.cut1) {
+        const ClipPlane c = wallClipPlane(row, *t.cut1, t.ends);
+        p1 = py::cast(c.point), n1 = py::cast(c.normal);
+    }
+    if (t.cut2) {
+        const ClipPlane c = wallClipPlane(row, *t.cut2, t.ends);
+        p2 = py::cast(c.point), n2 = py::cast(c.normal);
+    }
+    const WallEnds& e = t.ends;
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7), p1, n1,
+                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9), p2, n2);
+}
+
+// `wall` holds the ends after the wall-to-wall step and the joint ids; `wall_origin` the ends as read.
+py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle wall_origin) {
+    const WallRow row = WallRow::from_py(wall);
+    const WallRow origin = WallRow::from_py(wall_origin);
+    const WallBeamLinks l = wallBeamLinks(row, connectBeams);
+    const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7),
+                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9));
+}
+
 // A member builder as the host calls it: rows become records, and the C++
 // builder runs without the interpreter lock until it creates entities, as on
 // the driver's workers.
@@ -280,6 +363,14 @@ PYBIND11_MODULE(Utils, m) {
     m.def("adjustBeam", &host::adjustBeam, py::arg("beam"), py::arg("connectBeams"),
           "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
+
+    // --- Wall joints ---------------------------------------------------------------
+    m.def("adjustWallByWall", &host::adjustWallByWall, py::arg("wall"), py::arg("connectWalls"),
+          "The wall's plan ends run into the walls joined at them, and the clip planes of its skew ends "
+          "in its member frame: (x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
+    m.def("adjustWallByBeam", &host::adjustWallByBeam, py::arg("wall"), py::arg("connectBeams"),
+          py::arg("wall_origin"),
+          "The wall's plan ends extended to the far face of the beams joined at them: (x1, y1, x2, y2).");
 
     // --- Section rules -----------------------------------------------------------
     m.def(
