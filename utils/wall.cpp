@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 #include "readers/joints.hpp"
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
@@ -87,7 +87,7 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
     const Vector left = up.cross(d) / L;
 
     StraightBody body;
-    body.section = rectangle(app::py_float_repr(L), w.B.str());
+    body.section = rectangle(core::py_float_repr(L), w.B.str());
     body.L = std::max(height1, height2);
     // The wall-joint planes keep their place in plan whichever end the beams moved.
     if (cut1) body.clipPlanes.push_back(wallClipPlane(w, *cut1, ends));

@@ -14,7 +14,7 @@
 
 #include "readers/rows.hpp"
 #include "readers/vandrel.hpp"
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {
