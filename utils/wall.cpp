@@ -19,12 +19,12 @@ namespace {
 constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
 
-// The value of a field the wall's geometry needs: None, NaN and infinities end
-// the conversion with an error naming the wall.
+// The value of a field the wall's geometry needs: None (a TypeError), NaN and
+// infinities (a ValueError) end the conversion with an error naming the wall.
 Num finite(const WallRow& w, const Num& v, const char* field) {
-    if (v.isNull() || !std::isfinite(v.v))
-        throw py::value_error("Wall_" + w.WallID.str() + ": " + field +
-                              (v.isNull() ? " is None" : " is not a finite number"));
+    const std::string member = "Wall_" + w.WallID.str() + ": " + field;
+    if (v.isNull()) throw py::type_error(member + " is None");
+    if (!std::isfinite(v.v)) throw py::value_error(member + " is not a finite number");
     return v;
 }
 
@@ -129,9 +129,11 @@ MemberPlan planWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const v
 
     // The wall's height above its base at each end; its top at end i lies at
     // the storey height + HDiff_i + ZDiff_i, whatever its base.
-    if (stdFlr.Height.isNull() || !std::isfinite(stdFlr.Height.v))
-        throw py::value_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is " +
-                              (stdFlr.Height.isNull() ? "None" : "not a finite number"));
+    if (stdFlr.Height.isNull())
+        throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is None");
+    if (!std::isfinite(stdFlr.Height.v))
+        throw py::value_error("standard floor " + stdFlr.ID.str() +
+                              ": its storey height (field 1) is not a finite number");
     const Num base = finite(w, w.HDiffB, "HDiffB");
     const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
     const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);

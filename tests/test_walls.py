@@ -1,0 +1,258 @@
+"""Whole conversions of walls: straight and arc walls, their joints with walls and beams, floor copies."""
+import math
+
+import ifcopenshell
+import numpy as np
+import pytest
+
+import Kormand
+from modeldb import ModelDB
+from shapes import Shape
+
+R2 = math.sqrt(2)
+
+
+@pytest.fixture
+def db(tmp_path):
+    d = ModelDB(str(tmp_path / "m.db"))
+    d.project()
+    d.sf = d.std_floor(1, 3000)
+    d.floor(d.sf, 0, 3000, 1, "一层")
+    return d
+
+
+def convert(db, tmp_path):
+    db.close()
+    out = str(tmp_path / "m.ifc")
+    Kormand.Create(db.path, out)
+    return ifcopenshell.open(out)
+
+
+def named(f, name):
+    (element,) = [e for e in f.by_type("IfcProduct") if e.Name == name]
+    return element
+
+
+def corners(shape):
+    return np.unique(np.round(shape.verts, 6), axis=0)
+
+
+def body(element):
+    return element.Representation.Representations[0]
+
+
+# ---------------------------------------------------------------- straight walls
+
+@pytest.mark.parametrize("ecc, hdiff_b, hdiff2, low, high, mean_height, representation", [
+    # a plain wall: the full storey, centred on its grid line
+    (0, 0, 0, (0, -100, 0), (6000, 100, 3000), 3000, "SweptSolid"),
+    # eccentric, raised on its base, its top rising 600 to end 2
+    (50, 100, 600, (0, -50, 100), (6000, 150, 3600), 3200, "Clipping"),
+])
+def test_a_straight_wall_stands_on_its_grid_line_shifted_by_its_eccentricity(db, tmp_path, ecc, hdiff_b, hdiff2,
+                                                                            low, high, mean_height, representation):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), ecc=ecc, hdiff_b=hdiff_b, hdiff2=hdiff2,
+            id=27)
+    f = convert(db, tmp_path)
+    wall = named(f, "Wall_27")
+    assert wall.is_a("IfcWall") and body(wall).RepresentationType == representation
+    shape = Shape(wall)
+    assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
+    assert shape.volume == pytest.approx(200 * 6000 * mean_height)
+    # the top runs straight from end 1's height to end 2's
+    top = shape.verts[shape.verts[:, 2] > hdiff_b + 1]
+    assert np.allclose(top[:, 2], 3000 + hdiff2 * top[:, 0] / 6000)
+
+
+def test_a_wall_along_y_lies_to_the_left_of_its_direction(db, tmp_path):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (0, 5000)), db.wall_sect(200), ecc=100, id=1)
+    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    assert np.allclose(shape.min, (-200, 0, 0)) and np.allclose(shape.max, (0, 5000, 3000))
+
+
+def far_face(joint, to, inward, thickness):
+    """The unit normal of the other wall's side face away from the wall, and its distance from the joint."""
+    d = np.subtract(to, joint) / math.dist(to, joint)
+    n = np.array([d[1], -d[0]])
+    return (n if n @ inward < 0 else -n), thickness / 2
+
+
+@pytest.mark.parametrize("joint, to", [
+    ((0, 0), (0, 4000)),            # square corner at end 1
+    ((0, 0), (3000, 3000)),         # 45 degrees at end 1
+    ((6000, 0), (9000, 3000)),      # 135 degrees at end 2
+    ((6000, 0), (6000 - 2000, -2000 * math.sqrt(3))),  # 60 degrees at end 2, below the wall
+])
+def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path, joint, to):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
+    db.wall(db.sf, db.line(db.sf, joint, to), db.wall_sect(300), id=2)
+    f = convert(db, tmp_path)
+    wall, other = Shape(named(f, "Wall_1")), Shape(named(f, "Wall_2"))
+
+    inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
+    n, reach = far_face(joint, to, inward, 300)
+    wall_reach = (corners(wall)[:, :2] - joint) @ n
+    assert wall_reach.max() == pytest.approx(reach)
+    assert np.sum(np.isclose(wall_reach, reach)) == 4   # the whole end face lies on the far face
+    # plan area: 200 wide, along the axis up to where it meets the far face
+    sin_t = abs(n[0])
+    assert wall.volume == pytest.approx(200 * 3000 * (6000 + reach / sin_t))
+
+    # the other wall ends on this wall's far face in the same way
+    into_other = np.subtract(to, joint) / math.dist(to, joint)
+    far = np.array([0, -1]) if into_other[1] > 0 else np.array([0, 1])
+    other_reach = (corners(other)[:, :2] - joint) @ far
+    assert other_reach.max() == pytest.approx(100)
+    assert np.sum(np.isclose(other_reach, 100)) == 4
+    assert other.volume == pytest.approx(300 * 3000 * (math.dist(joint, to) + 100 / sin_t))
+
+
+@pytest.mark.parametrize("other_ecc, end_x", [(50, -200), (-200, 50)])
+def test_a_wall_meets_an_eccentric_wall_on_its_shifted_far_face(db, tmp_path, other_ecc, end_x):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
+    db.wall(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.wall_sect(300), ecc=other_ecc, id=2)
+    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    assert shape.min[0] == pytest.approx(end_x) and shape.max[0] == pytest.approx(6000)
+
+
+# ---------------------------------------------------------------- walls and beams
+
+C30, S30 = math.cos(math.radians(30)), math.sin(math.radians(30))
+
+
+@pytest.mark.parametrize("beam_from, beam_to, ecc, end_x", [
+    ((6000, 0), (6000, 5000), 0, 6150),          # square: the beam's far face
+    ((6000, 0), (6000, 5000), 50, 6100),         # its axis 50 back towards the wall
+    ((6000, 5000), (6000, 0), 50, 6200),         # drawn the other way: 50 beyond the joint
+    # 30 degrees off square, the beam's axis 200 towards the wall: its far face
+    # lies 50 short of the joint across the beam, 50 / cos 30 along the wall
+    ((6000, 0), (6000 + 5000 * S30, -5000 * C30), -200, 6000 - 50 / C30),
+    ((6000, 0), (6000 + 5000 * S30, 5000 * C30), 0, 6000 + 150 / C30),
+])
+def test_a_wall_runs_to_the_far_face_of_the_beam_at_its_end(db, tmp_path, beam_from, beam_to, ecc, end_x):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
+    db.beam(db.sf, db.line(db.sf, beam_from, beam_to), db.beam_sect(1, "1,300,600"), ecc=ecc, id=2)
+    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    assert shape.min[0] == pytest.approx(0) and shape.max[0] == pytest.approx(end_x)
+    assert shape.volume == pytest.approx(200 * 3000 * end_x)
+
+
+# ---------------------------------------------------------------- arc walls
+
+@pytest.mark.parametrize("sense", [1, -1])      # counter-clockwise, clockwise seen from above
+@pytest.mark.parametrize("ecc", [0, 100])
+def test_an_arc_wall_is_revolved_along_its_arc_shifted_outward_by_its_eccentricity(db, tmp_path, sense, ecc):
+    cx, cy, r = 1000, 2000, 5000
+    db.wall(db.sf, db.line(db.sf, (cx + r, cy), (cx, cy + sense * r), centre=(cx, cy)), db.wall_sect(200),
+            ecc=ecc, hdiff_b=-500, hdiff1=300, id=1)
+    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    reach = r + ecc + 100
+    low, high = (cx, cy, -500), (cx + reach, cy + reach, 3300)
+    if sense < 0:
+        low, high = (cx, cy - reach, -500), (cx + reach, cy, 3300)
+    assert np.allclose(shape.min, low, atol=0.5) and np.allclose(shape.max, high, atol=0.5)
+    radius = np.hypot(shape.verts[:, 0] - cx, shape.verts[:, 1] - cy)
+    assert radius.min() >= r + ecc - 100 - 0.5 and radius.max() <= reach + 0.5
+    assert shape.volume == pytest.approx(200 * 3800 * (r + ecc) * math.pi / 2, rel=1e-3)
+
+
+# ---------------------------------------------------------------- floors
+
+def test_walls_are_copied_to_further_floors_and_rebuilt_for_a_floor_of_another_height(tmp_path):
+    db = ModelDB(str(tmp_path / "m.db"))
+    db.project()
+    sf = db.std_floor(1, 3000)
+    for level, height, no in [(0, 3000, 1), (3000, 3000, 2), (6000, 3300, 3)]:
+        db.floor(sf, level, height, no)
+    sect = db.wall_sect(200)
+    db.wall(sf, db.line(sf, (0, 0), (6000, 0)), sect, id=1)
+    db.wall(sf, db.line(sf, (0, 0), (0, 4000)), sect, id=2)
+    db.wall(sf, db.line(sf, (6000, 0), (8000, 2000), centre=(8000, 0)), sect, id=3)
+    f = convert(db, tmp_path)
+    storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
+               for s in f.by_type("IfcBuildingStorey")}
+    assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
+        "1": ["Wall_1", "Wall_2", "Wall_3"], "2": ["Wall_1_cloned", "Wall_2_cloned", "Wall_3_cloned"],
+        "3": ["Wall_1", "Wall_2", "Wall_3"]}
+    for name, level, height in [("1", 0, 3000), ("2", 3000, 3000), ("3", 6000, 3300)]:
+        wall, other, arc = (Shape(e) for e in storeys[name])
+        assert np.allclose(wall.min, (-100, -100, level)) and np.allclose(wall.max, (6000, 100, level + height))
+        assert np.allclose(other.min, (-100, -100, level)) and np.allclose(other.max, (100, 4000, level + height))
+        assert arc.min[2] == pytest.approx(level) and arc.max[2] == pytest.approx(level + height)
+        assert arc.volume == pytest.approx(200 * height * 2000 * math.pi / 2, rel=1e-3)
+
+
+# ---------------------------------------------------------------- walls that cannot stand
+
+def dangling_centre(db):
+    """An arc grid line whose centre joint does not exist."""
+    j1, j2 = db.joint(5000, 0), db.joint(0, 5000)
+    axis = db.add("tblAxis", Jt1ID=-999, Jt2ID=j2)
+    return db.add("tblGrid", StdFlrID=db.sf, Jt1ID=j1, Jt2ID=j2, AxisID=axis)
+
+
+def same_point(db):
+    """A grid line whose two joints share one plan point."""
+    j1, j2 = db.joint(0, 0, id=501), db.joint(0, 0, id=502)
+    axis = db.add("tblAxis", Jt1ID=j1, Jt2ID=j2)
+    return db.add("tblGrid", StdFlrID=db.sf, Jt1ID=j1, Jt2ID=j2, AxisID=axis)
+
+
+@pytest.mark.parametrize("make, line", [
+    (lambda db: db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), 999, id=5), "Wall_5, 墙截面未定义，未生成"),
+    (lambda db: db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(0), id=5),
+     "Wall_5, 墙厚0.0不大于0，未生成"),
+    (lambda db: db.wall(db.sf, dangling_centre(db), db.wall_sect(200), id=5), "Wall_5, 圆弧圆心未定义，未生成"),
+    (lambda db: db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), hdiff1=-3000, hdiff2=-3000,
+                        id=5), "Wall_5, 墙高0.0不大于0，未生成"),
+    (lambda db: db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), hdiff_b=3500, id=5),
+     "Wall_5, 墙高-500.0不大于0，未生成"),
+    (lambda db: db.wall(db.sf, same_point(db), db.wall_sect(200), id=5), "Wall_5, 两端点平面位置重合，未生成"),
+])
+def test_a_wall_that_cannot_stand_is_reported_and_left_out(db, tmp_path, capsys, make, line):
+    make(db)
+    db.wall(db.sf, db.line(db.sf, (0, 8000), (6000, 8000)), db.wall_sect(200), id=6)
+    f = convert(db, tmp_path)
+    assert [w.Name for w in f.by_type("IfcWall")] == ["Wall_6"]
+    assert line + "\n" in capsys.readouterr().out
+
+
+def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tmp_path):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=5)
+    db.conn.execute("UPDATE tblWallSeg SET HDiff2 = NULL")
+    with pytest.raises(TypeError, match="Wall_5: HDiff2 is None"):
+        convert(db, tmp_path)
+
+
+# ---------------------------------------------------------------- validity
+
+@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
+@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
+def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
+    import ifcopenshell.validate
+    db = ModelDB(str(tmp_path / "v.db"))
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    db.floor(sf, 3000, 3000, 2)
+    if tapered_section:
+        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
+    sect = db.wall_sect(200)
+    # a skew corner, a sloped eccentric top, a beam at an end, an arc wall
+    db.wall(sf, db.line(sf, (0, 0), (6000, 0)), sect, ecc=50, hdiff2=600)
+    db.wall(sf, db.line(sf, (0, 0), (3000, 3000)), sect)
+    db.beam(sf, db.line(sf, (6000, 0), (6000, 5000)), db.beam_sect(1, "1,300,600"))
+    db.wall(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), sect, ecc=100)
+    db.close()
+    out = tmp_path / "v.ifc"
+    Kormand.Create(db.path, str(out))
+    f = ifcopenshell.open(str(out))
+    assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
+    assert len(f.by_type("IfcWall")) == 3 * 2
+    log = ifcopenshell.validate.json_logger()
+    ifcopenshell.validate.validate(str(out), log, express_rules=True)
+    # The fixed header template is written as it stands (its FILE_NAME author and
+    # organisation, its owner history); everything the conversion makes must be valid.
+    errors = [str(s["message"]) for s in log.statements if s.get("level") == "error"
+              and not (s.get("instance") is not None and s["instance"].id() <= 21)]
+    errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
+    assert errors == []
