@@ -3,21 +3,15 @@ import json
 import os
 import re
 import sqlite3
+import tempfile
+import threading
 
 import ifcopenshell
+import ifcopenshell.validate
 import pytest
 
 import Kormand
-from modeldb import ModelDB
-
-
-def model(path, floors=((0, 3000, 1, "一层"),), height=3000, **kw):
-    db = ModelDB(str(path), **kw)
-    db.project()
-    sf = db.std_floor(1, height)
-    for level, h, no, name in floors:
-        db.floor(sf, level, h, no, name)
-    return db, sf
+from conversion import convert, model
 
 
 def read(path):
@@ -25,23 +19,28 @@ def read(path):
         return fp.read()
 
 
-def convert(tmp_path, db, name="out.ifc", **kw):
-    db.close()
-    out = tmp_path / name
-    Kormand.Create(db.path, str(out), **kw)
-    return ifcopenshell.open(str(out)), out
+@pytest.fixture
+def temp_folder(tmp_path, monkeypatch):
+    """An empty temporary folder of the system, for the header file a conversion parses."""
+    folder = tmp_path / "tmp"
+    folder.mkdir()
+    monkeypatch.setattr(tempfile, "tempdir", str(folder))
+    return folder
 
 
-def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
-    db, _ = model(tmp_path / "m.db")
-    f, out = convert(tmp_path, db)
+def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path, temp_folder):
+    db = model(tmp_path / "m.db")
+    f = convert(db, tmp_path / "out.ifc")
+    assert list(temp_folder.iterdir()) == []  # the parsed header file is gone
     assert f.schema == "IFC2X3"
     assert f.header.file_name.name == "out.ifc"
+    assert f.header.file_name.author == ("",) and f.header.file_name.organization == ("",)
     assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", f.header.file_name.time_stamp)
     person, org = f.by_id(1), f.by_id(2)
     assert person.GivenName == "" and org.Name == ""
     history = f.by_type("IfcOwnerHistory")[0]
     assert isinstance(history.CreationDate, int) and history.ChangeAction == "ADDED"
+    assert history.LastModifiedDate == history.CreationDate
     assert [u.Name for u in f.by_type("IfcUnitAssignment")[0].Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE",
                                                                        "DEGREE"]
     project = f.by_type("IfcProject")[0]
@@ -51,23 +50,23 @@ def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
 
 @pytest.mark.parametrize("name", ["it's a \\ test.ifc", "塔楼.ifc", "$timestamp $version.ifc"])
 def test_an_output_name_is_written_literally_into_the_header(tmp_path, name):
-    db, _ = model(tmp_path / "m.db")
-    f, _ = convert(tmp_path, db, name=name)
+    db = model(tmp_path / "m.db")
+    f = convert(db, tmp_path / name)
     assert f.header.file_name.name == name
     assert "$" not in f.header.file_name.time_stamp
 
 
 def test_a_tapered_section_makes_the_file_ifc4(tmp_path):
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.col_sect(30, "30,500,400,300,200")
-    f, _ = convert(tmp_path, db)
+    f = convert(db, tmp_path / "out.ifc")
     assert f.schema == "IFC4"
 
 
 def test_storeys_are_made_per_floor_and_sorted_by_number(tmp_path):
     floors = [(9000, 3000, 10, ""), (3000, 3000, 2, "二层"), (0, 3000, 1, "")]
-    db, _ = model(tmp_path / "m.db", floors)
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", floors)
+    f = convert(db, tmp_path / "out.ifc")
     link = [r for r in f.by_type("IfcRelAggregates") if r.Name == "buildingLinke"][0]
     storeys = link.RelatedObjects
     assert [s.Name for s in storeys] == ["1", "2", "10"]
@@ -82,8 +81,8 @@ def test_storeys_are_made_per_floor_and_sorted_by_number(tmp_path):
 
 
 def test_a_standard_floor_without_a_floor_of_its_height_is_left_out(tmp_path, capsys):
-    db, _ = model(tmp_path / "m.db", [(0, 3300, 1, "")])
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [(0, 3300, 1, "")])
+    f = convert(db, tmp_path / "out.ifc")
     assert "标准层1与其对应的实际楼层层高均不一致！" in capsys.readouterr().out
     assert not f.by_type("IfcBuildingStorey")
     # An aggregation needs at least one related object: the empty building gets none.
@@ -92,21 +91,23 @@ def test_a_standard_floor_without_a_floor_of_its_height_is_left_out(tmp_path, ca
 
 
 def test_a_floor_of_another_height_gets_its_own_storey_with_its_height(tmp_path):
-    db, _ = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3600, 2, "")])
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3600, 2, "")])
+    f = convert(db, tmp_path / "out.ifc")
     heights = {s.Name: [p.NominalValue.wrappedValue for p in s.IsDefinedBy[0].RelatingPropertyDefinition.HasProperties
                         if p.Name == "Height"][0] for s in f.by_type("IfcBuildingStorey")}
     assert heights == {"1": 3000.0, "2": 3600.0}
 
 
 def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
-    db, sf = model(tmp_path / "m.db", [(3000, 3000, 2, "二层"), (0, 3000, 1, ""), (3000, 3000, 3, "")])
+    db = model(tmp_path / "m.db", [(3000, 3000, 2, "二层"), (0, 3000, 1, ""), (3000, 3000, 3, "")])
+    sf = db.sf
     sect = db.beam_sect(1, "1,300,600")
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), sect, hdiff1=200)
     hidden = db.beam(sf, db.line(sf, (0, 0), (0, 6000)), sect, hdiff1=300)
     db.beam(sf, db.line(sf, (6000, 0), (6000, 6000, ), hdiff1=50), sect, hdiff1=250)
     db.no_ifc(hidden)
-    _, out = convert(tmp_path, db)
+    out = tmp_path / "out.ifc"
+    convert(db, out)
     text = read(str(out) + ".json")
     assert "\\u4e8c\\u5c42" in text and not text.endswith("\n")
     records = json.loads(text)
@@ -116,24 +117,35 @@ def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
 
 
 def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
-    db, _ = model(tmp_path / "m.db", [])
-    _, out = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [])
+    out = tmp_path / "out.ifc"
+    convert(db, out)
     assert read(str(out) + ".json") == "[]"
 
 
-@pytest.mark.parametrize("mt, extra, printed", [(False, 0, False), (False, 1, True), (True, 0, True)])
-def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, mt, extra, printed):
-    db, _ = model(tmp_path / "m.db")
+@pytest.mark.parametrize("mt, extra, pooled", [(False, 0, False), (False, 1, True), (True, 0, True)])
+def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch, mt, extra, pooled):
+    db = model(tmp_path / "m.db")
+    sect = db.beam_sect(1, "1,300,600")
+    for x in (0, 6000):
+        db.beam(db.sf, db.line(db.sf, (x, 0), (x, 6000)), sect)
+        db.column(db.sf, db.joint(x, 0), db.col_sect(1, "1,500,500"))
+    db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(1, "1,200,400"))
+    db.brace(db.sf, db.joint(0, 6000), db.joint(6000, 6000), db.brace_sect(1, "1,200,200"))
     db.close()
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
-    Kormand.Create(db.path, str(tmp_path / "o.ifc"), mt)
-    assert ("use multithread" in capsys.readouterr().out) == printed
+    f = convert(db.path, tmp_path / "o.ifc", mt)
+    assert ("use multithread" in capsys.readouterr().out) == pooled
+    assert sorted(e.Name for e in f.by_type("IfcElement")) == [
+        "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
+    # The pool computed the plans of all six members, the plain path none.
+    assert Kormand._pooledRows() == (6 if pooled else 0)
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
     import config
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.close()
     Kormand.Create(db.path, str(tmp_path / "a.ifc"))
     first = (config.dict_profile, config.origin)
@@ -142,39 +154,112 @@ def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
     assert config.origin is not first[1]
 
 
-def test_a_missing_database_is_reported_and_never_created(tmp_path):
-    path = tmp_path / "missing.db"
-    with pytest.raises(FileNotFoundError, match="missing.db"):
-        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
-    assert not path.exists() and not (tmp_path / "o.ifc").exists()
+def files(folder):
+    """Every file below `folder` with its contents (None for a folder)."""
+    return {str(p.relative_to(folder)): p.read_bytes() if p.is_file() else None for p in folder.rglob("*")}
 
 
-def test_a_file_that_is_not_a_model_database_is_named_in_the_error(tmp_path):
-    path = tmp_path / "notes.db"
-    path.write_text("just some text, not a database" * 200)
-    with pytest.raises(sqlite3.DatabaseError, match="notes.db"):
-        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
-    assert not (tmp_path / "o.ifc").exists()
+# Each case: the input and output beside a good model m.db (one floor, one
+# beam), what the case adds to the folder d or the model, the error, a fragment
+# of its message.
+BAD_INPUTS = {
+    "the output is the database": ("m.db", "m.db", None, ValueError, "input and output must differ"),
+    "the output is a link to the database": (
+        "m.db", "link.ifc", lambda d, db: os.symlink(d / "m.db", d / "link.ifc"),
+        ValueError, "input and output must differ"),
+    "the output is the database spelt another way": (
+        "m.db", "./m.db", None, ValueError, "input and output must differ"),
+    "the floor list would be the database": (
+        "m.db", "x", lambda d, db: os.link(d / "m.db", d / "x.json"), ValueError, "input and output must differ"),
+    "the output is a folder": ("m.db", "out", lambda d, db: (d / "out").mkdir(), IsADirectoryError,
+                               "output is a folder"),
+    "the output folder does not exist": ("m.db", "nowhere/o.ifc", None, FileNotFoundError, "output folder"),
+    "the database does not exist": ("missing.db", "out.ifc", None, FileNotFoundError, "missing.db"),
+    "the database is not a model database": (
+        "notes.db", "out.ifc", lambda d, db: (d / "notes.db").write_text("just some text, not a database" * 200),
+        sqlite3.DatabaseError, "notes.db"),
+    "a floor's elevation is not a number": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, "nan", 3000, 2),
+        ValueError, r"floor 2: its elevation \(LevelB\) is not a finite number: 'nan'"),
+    "a floor's height is infinite": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, float("inf"), 2),
+        ValueError, r"floor 2: its height \(Height\) is not a finite number: inf"),
+    "a beam's grid line does not exist": (
+        "m.db", "out.ifc", lambda d, db: db.beam(1, 99, 1), ValueError, "Beam_2: its grid line is missing"),
+    "the floor list cannot be written": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2, name=b"\x80\x81"),  # a BLOB
+        TypeError, "bytes is not JSON serializable"),
+}
+
+
+@pytest.mark.parametrize("case", BAD_INPUTS)
+def test_bad_input_is_refused_and_leaves_every_file_as_it_was(tmp_path, temp_folder, case):
+    source, output, prepare, error, message = BAD_INPUTS[case]
+    db = model(tmp_path / "m.db")
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"))
+    (tmp_path / "out.ifc").write_text("an earlier IFC file")
+    (tmp_path / "out.ifc.json").write_text("an earlier floor list")
+    if prepare:
+        prepare(tmp_path, db)
+    db.close()
+    before = files(tmp_path)
+    with pytest.raises(error, match=message):
+        Kormand.Create(os.path.join(tmp_path, source), os.path.join(tmp_path, output))
+    assert files(tmp_path) == before  # nothing written, renamed or left behind, the temporary folder included
+
+
+def test_two_host_threads_converting_at_once_both_write_complete_files(tmp_path):
+    paths = []
+    for name, count in (("a", 12), ("b", 20)):
+        db = model(tmp_path / f"{name}.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
+        sf = db.sf
+        beam, column = db.beam_sect(1, "1,300,600"), db.col_sect(1, "1,500,500")
+        for i in range(count):
+            db.column(sf, db.joint(i * 6000, 0), column)
+            db.beam(sf, db.line(sf, (i * 6000, 0), (i * 6000 + 6000, 0)), beam)
+        db.close()
+        paths.append(db.path)
+
+    def summary(path):
+        f = ifcopenshell.open(str(path))
+        return sorted((t, len(f.by_type(t))) for t in {e.is_a() for e in f})
+
+    alone = []
+    for i, path in enumerate(paths):
+        Kormand.Create(path, str(tmp_path / f"alone{i}.ifc"), True)
+        alone.append(summary(tmp_path / f"alone{i}.ifc"))
+    errors = []
+
+    def run(path, output):
+        try:
+            Kormand.Create(path, output, True)
+        except BaseException as e:  # reported below, on the test's thread
+            errors.append(e)
+
+    threads = [threading.Thread(target=run, args=(p, str(tmp_path / f"both{i}.ifc"))) for i, p in enumerate(paths)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert errors == []
+    for i in range(len(paths)):
+        log = ifcopenshell.validate.json_logger()
+        ifcopenshell.validate.validate(str(tmp_path / f"both{i}.ifc"), log)
+        assert [s for s in log.statements if s.get("level") == "error"] == []
+        assert summary(tmp_path / f"both{i}.ifc") == alone[i]
 
 
 def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
     tables = [t for t in __import__("modeldb").SCHEMA if t != "tblColSeg"]
-    db, _ = model(tmp_path / "m.db", tables=tables)
+    db = model(tmp_path / "m.db", tables=tables)
     db.close()
     with pytest.raises(sqlite3.OperationalError, match="tblColSeg"):
         Kormand.Create(db.path, str(tmp_path / "o.ifc"))
     assert sorted(os.listdir(tmp_path)) == ["m.db", "o.ifc.json"]  # the floor list was written before
 
 
-def test_an_output_folder_that_does_not_exist_is_reported(tmp_path):
-    db, _ = model(tmp_path / "m.db")
-    db.close()
-    with pytest.raises(FileNotFoundError, match="output folder"):
-        Kormand.Create(db.path, str(tmp_path / "nowhere" / "o.ifc"))
-
-
 def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypatch):
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.close()
     monkeypatch.chdir(tmp_path)
     Kormand.Create("m.db", "plain.ifc")
@@ -182,7 +267,7 @@ def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypat
 
 
 def test_the_command_line_converts_and_times(tmp_path, capsys):
-    db, _ = model(tmp_path / "tower.db")
+    db = model(tmp_path / "tower.db")
     db.close()
     assert Kormand.main(["kormand", db.path, str(tmp_path / "t.ifc"), "ignored"]) == 0
     lines = capsys.readouterr().out.splitlines()

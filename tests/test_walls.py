@@ -66,7 +66,8 @@ def test_a_straight_wall_stands_on_its_grid_line_shifted_by_its_eccentricity(db,
 
 def test_a_wall_along_y_lies_to_the_left_of_its_direction(db, tmp_path):
     db.wall(db.sf, db.line(db.sf, (0, 0), (0, 5000)), db.wall_sect(200), ecc=100, id=1)
-    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Wall_1"))
     assert np.allclose(shape.min, (-200, 0, 0)) and np.allclose(shape.max, (0, 5000, 3000))
 
 
@@ -111,7 +112,8 @@ def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path
 def test_a_wall_meets_an_eccentric_wall_on_its_shifted_far_face(db, tmp_path, other_ecc, end_x):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
     db.wall(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.wall_sect(300), ecc=other_ecc, id=2)
-    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Wall_1"))
     assert shape.min[0] == pytest.approx(end_x) and shape.max[0] == pytest.approx(6000)
 
 
@@ -132,7 +134,8 @@ C30, S30 = math.cos(math.radians(30)), math.sin(math.radians(30))
 def test_a_wall_runs_to_the_far_face_of_the_beam_at_its_end(db, tmp_path, beam_from, beam_to, ecc, end_x):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
     db.beam(db.sf, db.line(db.sf, beam_from, beam_to), db.beam_sect(1, "1,300,600"), ecc=ecc, id=2)
-    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Wall_1"))
     assert shape.min[0] == pytest.approx(0) and shape.max[0] == pytest.approx(end_x)
     assert shape.volume == pytest.approx(200 * 3000 * end_x)
 
@@ -145,7 +148,8 @@ def test_an_arc_wall_is_revolved_along_its_arc_shifted_outward_by_its_eccentrici
     cx, cy, r = 1000, 2000, 5000
     db.wall(db.sf, db.line(db.sf, (cx + r, cy), (cx, cy + sense * r), centre=(cx, cy)), db.wall_sect(200),
             ecc=ecc, hdiff_b=-500, hdiff1=300, id=1)
-    shape = Shape(named(convert(db, tmp_path), "Wall_1"))
+    f = convert(db, tmp_path)
+    shape = Shape(named(f, "Wall_1"))
     reach = r + ecc + 100
     low, high = (cx, cy, -500), (cx + reach, cy + reach, 3300)
     if sense < 0:

@@ -12,11 +12,13 @@
 #include "utils/beam_trim.hpp"
 #include "utils/brace.hpp"
 #include "utils/column.hpp"
+#include "utils/emit.hpp"
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
+#include "utils/wall.hpp"
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
 
@@ -276,20 +278,24 @@ py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle 
                           coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9));
 }
 
-// A member builder as the host calls it: rows become records, and the C++
-// builder runs without the interpreter lock until it creates entities, as on
-// the driver's workers.
+// What a builder may know of a host's file: its schema.
+Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
+
+// A member builder as the host calls it: rows become records, the plan is
+// computed without the interpreter lock, as on the driver's workers, and then
+// emitted.
 template <class Row, auto Builder>
 py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
     const IfcFile f(std::move(ifcfile));
     const Row record = Row::from_py(row);
     const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
-    ProductList products;
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
     {
         py::gil_scoped_release release;
-        products = Builder(f, record, floor);
+        plan = Builder(record, floor, schema);
     }
-    return entities(products);
+    return entities(emit(f, plan));
 }
 
 py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
@@ -297,12 +303,31 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     const BeamRow row = BeamRow::from_py(beam);
     const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
     const Links l = links(row, connectBeams);
-    ProductList products;
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
     {
         py::gil_scoped_release release;
-        products = utils::CreateBeam(f, row, floor, l.links);
+        plan = utils::CreateBeam(row, floor, l.links, schema);
     }
-    return entities(products);
+    return entities(emit(f, plan));
+}
+
+// The wall element, or None when the wall is skipped (after its printed line).
+py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
+                      py::handle connectBeams) {
+    const IfcFile f(std::move(ifcfile));
+    const WallRow row = WallRow::from_py(wall);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const WallLinks walls = wallLinks(row, connectWalls);
+    const WallBeamLinks beams = wallBeamLinks(row, connectBeams);
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateWall(row, floor, walls.links, beams.links, schema);
+    }
+    const ProductList products = emit(f, plan);
+    return products.empty() ? py::object(py::none()) : products.front()->entity;
 }
 
 }  // namespace
@@ -365,7 +390,11 @@ PYBIND11_MODULE(Utils, m) {
           "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
-    // --- Wall joints ---------------------------------------------------------------
+    // --- Walls -------------------------------------------------------------------------
+    m.def("CreateWall", &host::CreateWall, py::arg("ifcfile"), py::arg("wall"), py::arg("stdFlr"),
+          py::arg("connectWalls"), py::arg("connectBeams"),
+          "The IfcWall of one wall row, run into the walls and beams joined at its ends; None when the wall "
+          "cannot stand (after a printed line).");
     m.def("adjustWallByWall", &host::adjustWallByWall, py::arg("wall"), py::arg("connectWalls"),
           "The wall's plan ends run into the walls joined at them, and the clip planes of its skew ends "
           "in its member frame: (x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");

@@ -111,8 +111,8 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
 
 }  // namespace
 
-MemberPlan planWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
-                    std::span<const vandrel::WallBeamsLink> connectBeams) {
+MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
+                      std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
     const std::string name = "Wall_" + w.WallID.str();
 
     // A wall whose section or arc centre is a dangling reference cannot stand.

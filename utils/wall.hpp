@@ -25,7 +25,8 @@ namespace kormand::utils {
 // height comes out zero or below, or its two ends share a plan point. Another
 // field that is missing or not a finite number is an error naming the wall.
 // `connectWalls` and `connectBeams` are Vandrel's joint links of the wall.
-MemberPlan planWall(const WallRow& wall, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
-                    std::span<const vandrel::WallBeamsLink> connectBeams);
+// Runs on any thread; a wall needs nothing of the schema.
+MemberPlan CreateWall(const WallRow& wall, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
+                      std::span<const vandrel::WallBeamsLink> connectBeams, const Schema& schema);
 
 }  // namespace kormand::utils
