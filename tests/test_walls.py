@@ -1,36 +1,16 @@
 """Whole conversions of walls: straight and arc walls, their joints with walls and beams, floor copies."""
 import math
 
-import ifcopenshell
 import numpy as np
 import pytest
 
-import Kormand
-from modeldb import ModelDB
+from conversion import convert, model, named
 from shapes import Shape
-
-R2 = math.sqrt(2)
 
 
 @pytest.fixture
 def db(tmp_path):
-    d = ModelDB(str(tmp_path / "m.db"))
-    d.project()
-    d.sf = d.std_floor(1, 3000)
-    d.floor(d.sf, 0, 3000, 1, "一层")
-    return d
-
-
-def convert(db, tmp_path):
-    db.close()
-    out = str(tmp_path / "m.ifc")
-    Kormand.Create(db.path, out)
-    return ifcopenshell.open(out)
-
-
-def named(f, name):
-    (element,) = [e for e in f.by_type("IfcProduct") if e.Name == name]
-    return element
+    return model(tmp_path / "m.db")
 
 
 def corners(shape):
@@ -53,7 +33,7 @@ def test_a_straight_wall_stands_on_its_grid_line_shifted_by_its_eccentricity(db,
                                                                             low, high, mean_height, representation):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), ecc=ecc, hdiff_b=hdiff_b, hdiff2=hdiff2,
             id=27)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     wall = named(f, "Wall_27")
     assert wall.is_a("IfcWall") and body(wall).RepresentationType == representation
     shape = Shape(wall)
@@ -66,7 +46,7 @@ def test_a_straight_wall_stands_on_its_grid_line_shifted_by_its_eccentricity(db,
 
 def test_a_wall_along_y_lies_to_the_left_of_its_direction(db, tmp_path):
     db.wall(db.sf, db.line(db.sf, (0, 0), (0, 5000)), db.wall_sect(200), ecc=100, id=1)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Wall_1"))
     assert np.allclose(shape.min, (-200, 0, 0)) and np.allclose(shape.max, (0, 5000, 3000))
 
@@ -87,7 +67,7 @@ def far_face(joint, to, inward, thickness):
 def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path, joint, to):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
     db.wall(db.sf, db.line(db.sf, joint, to), db.wall_sect(300), id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     wall, other = Shape(named(f, "Wall_1")), Shape(named(f, "Wall_2"))
 
     inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
@@ -112,7 +92,7 @@ def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path
 def test_a_wall_meets_an_eccentric_wall_on_its_shifted_far_face(db, tmp_path, other_ecc, end_x):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
     db.wall(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.wall_sect(300), ecc=other_ecc, id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Wall_1"))
     assert shape.min[0] == pytest.approx(end_x) and shape.max[0] == pytest.approx(6000)
 
@@ -134,7 +114,7 @@ C30, S30 = math.cos(math.radians(30)), math.sin(math.radians(30))
 def test_a_wall_runs_to_the_far_face_of_the_beam_at_its_end(db, tmp_path, beam_from, beam_to, ecc, end_x):
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=1)
     db.beam(db.sf, db.line(db.sf, beam_from, beam_to), db.beam_sect(1, "1,300,600"), ecc=ecc, id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Wall_1"))
     assert shape.min[0] == pytest.approx(0) and shape.max[0] == pytest.approx(end_x)
     assert shape.volume == pytest.approx(200 * 3000 * end_x)
@@ -148,7 +128,7 @@ def test_an_arc_wall_is_revolved_along_its_arc_shifted_outward_by_its_eccentrici
     cx, cy, r = 1000, 2000, 5000
     db.wall(db.sf, db.line(db.sf, (cx + r, cy), (cx, cy + sense * r), centre=(cx, cy)), db.wall_sect(200),
             ecc=ecc, hdiff_b=-500, hdiff1=300, id=1)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Wall_1"))
     reach = r + ecc + 100
     low, high = (cx, cy, -500), (cx + reach, cy + reach, 3300)
@@ -163,16 +143,13 @@ def test_an_arc_wall_is_revolved_along_its_arc_shifted_outward_by_its_eccentrici
 # ---------------------------------------------------------------- floors
 
 def test_walls_are_copied_to_further_floors_and_rebuilt_for_a_floor_of_another_height(tmp_path):
-    db = ModelDB(str(tmp_path / "m.db"))
-    db.project()
-    sf = db.std_floor(1, 3000)
-    for level, height, no in [(0, 3000, 1), (3000, 3000, 2), (6000, 3300, 3)]:
-        db.floor(sf, level, height, no)
+    db = model(tmp_path / "m.db", floors=[(0, 3000, 1, ""), (3000, 3000, 2, ""), (6000, 3300, 3, "")])
+    sf = db.sf
     sect = db.wall_sect(200)
     db.wall(sf, db.line(sf, (0, 0), (6000, 0)), sect, id=1)
     db.wall(sf, db.line(sf, (0, 0), (0, 4000)), sect, id=2)
     db.wall(sf, db.line(sf, (6000, 0), (8000, 2000), centre=(8000, 0)), sect, id=3)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
                for s in f.by_type("IfcBuildingStorey")}
     assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
@@ -216,7 +193,7 @@ def same_point(db):
 def test_a_wall_that_cannot_stand_is_reported_and_left_out(db, tmp_path, capsys, make, line):
     make(db)
     db.wall(db.sf, db.line(db.sf, (0, 8000), (6000, 8000)), db.wall_sect(200), id=6)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     assert [w.Name for w in f.by_type("IfcWall")] == ["Wall_6"]
     assert line + "\n" in capsys.readouterr().out
 
@@ -225,7 +202,7 @@ def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tm
     db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=5)
     db.conn.execute("UPDATE tblWallSeg SET HDiff2 = NULL")
     with pytest.raises(TypeError, match="Wall_5: HDiff2 is None"):
-        convert(db, tmp_path)
+        convert(db, tmp_path / "m.ifc")
 
 
 # ---------------------------------------------------------------- validity
@@ -234,10 +211,8 @@ def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tm
 @pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
 def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
     import ifcopenshell.validate
-    db = ModelDB(str(tmp_path / "v.db"))
-    sf = db.std_floor(1, 3000)
-    db.floor(sf, 0, 3000, 1)
-    db.floor(sf, 3000, 3000, 2)
+    db = model(tmp_path / "v.db", floors=[(0, 3000, 1, ""), (3000, 3000, 2, "")])
+    sf = db.sf
     if tapered_section:
         db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     sect = db.wall_sect(200)
@@ -246,17 +221,10 @@ def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
     db.wall(sf, db.line(sf, (0, 0), (3000, 3000)), sect)
     db.beam(sf, db.line(sf, (6000, 0), (6000, 5000)), db.beam_sect(1, "1,300,600"))
     db.wall(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), sect, ecc=100)
-    db.close()
     out = tmp_path / "v.ifc"
-    Kormand.Create(db.path, str(out))
-    f = ifcopenshell.open(str(out))
+    f = convert(db, out)
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
     assert len(f.by_type("IfcWall")) == 3 * 2
     log = ifcopenshell.validate.json_logger()
     ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    # The fixed header template is written as it stands (its FILE_NAME author and
-    # organisation, its owner history); everything the conversion makes must be valid.
-    errors = [str(s["message"]) for s in log.statements if s.get("level") == "error"
-              and not (s.get("instance") is not None and s["instance"].id() <= 21)]
-    errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
-    assert errors == []
+    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
