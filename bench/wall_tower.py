@@ -75,6 +75,7 @@ def main():
     p.add_argument("--walls", type=int, nargs="+", default=[1000, 5000, 20000])
     p.add_argument("--per-wall", action="store_true", help="also time one getWallHoles statement per wall")
     p.add_argument("--no-conversion", action="store_true")
+    p.add_argument("--repeat", type=int, default=5, help="fresh processes per measurement of (a); the fastest counts")
     p.add_argument("--child", choices=["openings", "per-wall", "convert"])
     p.add_argument("--db"), p.add_argument("--out")
     args = p.parse_args()
@@ -85,7 +86,9 @@ def main():
     for n in args.walls:
         db = os.path.join(tmp, "walls-%d.db" % n)
         build(db, n)
-        openings, read, plan = run(["--child", "openings", "--db", db])
+        # The fastest of a few fresh processes: the machine is shared.
+        runs = [run(["--child", "openings", "--db", db]) for _ in range(args.repeat)]
+        openings, read, plan = min(runs, key=lambda r: float(r[1]) + float(r[2]))
         read, plan = float(read), float(plan)
         print("%6d walls  (a) %s openings: index %.3f s + plan %.3f s  = %6.2f us/wall"
               % (n, openings, read, plan, (read + plan) / n * 1e6))
