@@ -6,14 +6,15 @@
 #include <chrono>
 #include <string>
 
-#include "siblings/rows.hpp"
+#include "app/host_vector.hpp"
+#include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
 #include "utils/beam_trim.hpp"
 #include "utils/brace.hpp"
 #include "utils/column.hpp"
 #include "utils/eccentric.hpp"
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
