@@ -43,7 +43,7 @@ def build(path, walls):
 
 def child(args):
     sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests"))
-    from members import connect
+    from conversion import connect
     if args.child == "openings":
         import Utils
         import Vandrel

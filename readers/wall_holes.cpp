@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::vandrel {
 

@@ -8,15 +8,17 @@ import pytest
 import Sect
 import Utils
 import Vandrel
-from members import connect
+import rows
+from conversion import connect
 from modeldb import ModelDB
 from shapes import Shape, use_model_units
 
 
 def wall_row(p1, p2, b=200, ecc=0, id=7, centre=None):
-    """A WallRow from p1 to p2 (an arc about `centre` when given)."""
-    arc, x0, y0 = (-9, centre[0], centre[1]) if centre else (3, None, None)
-    return (1, id, ecc, 5, 1, 2, p1[0], p1[1], p2[0], p2[1], b, 1, 6, 0, 0, 0, 0, 0, arc, x0, y0)
+    """A wall from p1 to p2, an arc about `centre` when given."""
+    if centre is None:
+        return rows.wall_row(id, p1, p2, 1, 2, ecc=ecc, b=b)
+    return rows.wall_row(id, p1, p2, 1, 2, ecc=ecc, b=b, arc=-9, centre=centre)
 
 
 @pytest.fixture
@@ -45,8 +47,8 @@ CODES = [
 
 
 def test_every_position_code_places_its_box_along_the_wall_and_through_it_20_mm_beyond_both_faces(f):
-    rows = [(c, d, b, h) for (c, d, b, h), _, _ in CODES]
-    openings = Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), rows)
+    holes = [(c, d, b, h) for (c, d, b, h), _, _ in CODES]
+    openings = Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), holes)
     assert len(openings) == len(CODES)
     for opening, (row, xs, zs) in zip(openings, CODES):
         assert opening.is_a("IfcOpeningElement") and opening.Name == "Wall_Hole"
@@ -65,9 +67,9 @@ def test_an_opening_follows_the_direction_and_eccentricity_of_its_wall(f, p1, p2
 
 
 def test_openings_of_one_size_share_a_profile_and_the_same_size_as_reals_another(f):
-    rows = [(1, 0, 900, 2100), (-1, 0, 900, 2100), (0, 0, 900.0, 2100.0)]
+    holes = [(1, 0, 900, 2100), (-1, 0, 900, 2100), (0, 0, 900.0, 2100.0)]
     profiles = [o.Representation.Representations[0].Items[0].SweptArea
-                for o in Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), rows)]
+                for o in Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), holes)]
     assert profiles[0] == profiles[1] and profiles[0] != profiles[2]
     assert profiles[0].ProfileName == profiles[2].ProfileName == "Rec_900*2100"
 
@@ -161,7 +163,7 @@ def test_openings_of_an_arc_wall_lie_on_its_arc_and_cut_through_its_whole_thickn
 # ---------------------------------------------------------------- skipped openings
 
 def test_an_opening_without_size_position_or_bottom_is_skipped_with_a_line_naming_its_wall(f, capsys):
-    rows = [
+    holes = [
         (1, 0, None, None),      # its size definition is missing
         (0, 0, 1200, 2100),
         (None, 0, 900, 2100),    # no position code
@@ -169,7 +171,7 @@ def test_an_opening_without_size_position_or_bottom_is_skipped_with_a_line_namin
         (500, 0, 0, 2100),       # no width
         (-1, 0, 900, 2100),
     ]
-    openings = Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0), id=12), rows)
+    openings = Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0), id=12), holes)
     assert capsys.readouterr().out.splitlines() == [
         "Wall_12, 洞口1尺寸未定义",
         "Wall_12, 洞口3位置未定义",
@@ -208,10 +210,9 @@ def test_the_opening_index_answers_every_floor_and_grid_line_as_the_per_wall_rea
         grid = lines[sf][(k * 7) % 3]
         db.wall_hole(sf, grid, 600 + k, 900 + k, ecc=(k % 5) - 2, hdiff=10 * k)
     db.add("tblWallHole", StdFlrID=floors[1], GridID=lines[floors[1]][0], SectID=999, Ecc=1, HDiff=0)
-    db.close()
-    conn = connect(db.path)
+    conn = connect(db)
     keys = [(sf, g) for sf in floors for g in lines[sf]]
     keys += [(float(floors[0]), float(lines[floors[0]][0])), (99, 1), (None, None), (floors[0], "x")]
     by_index = Vandrel._wallHolesByKey(conn, keys)
     assert by_index == [Vandrel.getWallHoles(conn, sf, g) for sf, g in keys]
-    assert sum(len(rows) for rows in by_index[:len(floors) * 4]) == 41
+    assert sum(len(found) for found in by_index[:len(floors) * 4]) == 41
