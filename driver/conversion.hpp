@@ -4,10 +4,12 @@
 #include <pybind11/pybind11.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "readers/rows.hpp"
+#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "core/ifc.hpp"
 #include "core/product.hpp"
@@ -65,6 +67,9 @@ private:
     std::vector<SlabRow> slabs_;
     std::vector<CantiSlabRow> cantiSlabs_;
     std::vector<BraceRow> braces_;
+    // Every wall opening of the model by standard floor and grid line, read
+    // when the first wall is built.
+    std::optional<vandrel::WallHoleIndex> wallHoles_;
 
     Num stdFlrID_;
     struct Storey {

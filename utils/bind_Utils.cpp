@@ -3,6 +3,7 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/host_vector.hpp"
@@ -21,6 +22,9 @@
 #include "utils/wall.hpp"
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
+#include "utils/wall_hole.hpp"
+#include "readers/wall_holes.hpp"
+#include "sect/sect.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -330,6 +334,62 @@ py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py
     return products.empty() ? py::object(py::none()) : products.front()->entity;
 }
 
+// The openings of one wall as the host passes them: the wall row and its
+// opening rows become records, the plan is computed without the interpreter
+// lock, then its lines are printed and its openings created.
+py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
+    const IfcFile f(std::move(ifcfile));
+    const WallRow row = WallRow::from_py(wall);
+    const std::vector<WallHoleRow> holes = records<WallHoleRow>(wallHoles);
+    const std::vector<const WallHoleRow*> holePointers = pointers(holes);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateHolesInWall(row, holePointers);
+    }
+    for (const std::string& line : plan.printed) py::print(line);
+    py::list out;
+    IfcSection section;
+    for (const ElementPlan& e : plan.elements) {
+        const StraightBody& body = std::get<StraightBody>(e.body);
+        const SectionProfile& profile = std::get<SectionProfile>(body.section);
+        StraightStructure s;
+        s.structureType = e.structureType;
+        s.name = e.name;
+        const py::list profiles = sect::makeProfiles(f, profile.kind, profile.shapeValue);
+        s.section = profiles[profile.index];
+        s.L = body.L;
+        s.position = e.position;
+        s.direction = e.direction;
+        s.refDirection = e.refDirection;
+        out.append(utils::CreateStraightStructure(f, s)->entity);
+    }
+    return out;
+}
+
+// The driver's wall-opening path without creating entities: every opening of
+// the model read once, then the plans of all `walls`. Returns (openings
+// planned, seconds reading, seconds planning). Measures the index and the
+// planning on large models.
+py::tuple planAllWallHoles(py::handle conn, py::handle walls) {
+    using clock = std::chrono::steady_clock;
+    const std::vector<WallRow> rows = records<WallRow>(walls);
+    const auto start = clock::now();
+    const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
+    const auto read = clock::now();
+    std::size_t openings = 0;
+    {
+        py::gil_scoped_release release;
+        for (const WallRow& w : rows) {
+            const auto holes = index.of(w.FloorId, w.GridID);
+            if (!holes.empty()) openings += utils::CreateHolesInWall(w, holes).elements.size();
+        }
+    }
+    const auto planned = clock::now();
+    const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+    return py::make_tuple(openings, seconds(read - start), seconds(planned - read));
+}
+
 }  // namespace
 }  // namespace kormand::utils::host
 
@@ -433,4 +493,8 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("brace"), py::arg("stdFlr"),
           "The elements of one brace row: one member, or the assembly of a two-material brace; "
           "empty when skipped.");
+    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
+          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
+          "the caller relates them to the wall.");
+    m.def("_planAllWallHoles", &host::planAllWallHoles, py::arg("conn"), py::arg("walls"));
 }
