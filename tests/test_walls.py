@@ -140,24 +140,57 @@ def test_an_arc_wall_is_revolved_along_its_arc_shifted_outward_by_its_eccentrici
     assert shape.volume == pytest.approx(200 * 3800 * (r + ecc) * math.pi / 2, rel=1e-3)
 
 
+# ---------------------------------------------------------------- openings
+
+@pytest.mark.parametrize("code, x0", [(1, 0), (0, 2550), (-1, 5100), (1000, 1000), (-1000, 4100)])
+def test_an_opening_voids_its_wall_where_its_position_code_puts_it(db, tmp_path, code, x0):
+    grid = db.line(db.sf, (0, 0), (6000, 0))
+    # the wall runs 100 past end 1 into the wall it meets; openings are measured from the joints
+    db.wall(db.sf, grid, db.wall_sect(200), id=1)
+    db.wall(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.wall_sect(200), id=2)
+    db.wall_hole(db.sf, grid, 900, 1200, ecc=code, hdiff=900)
+    f = convert(db, tmp_path / "m.ifc")
+    wall = named(f, "Wall_1")
+    (rel,) = wall.HasOpenings
+    hole = Shape(rel.RelatedOpeningElement)
+    assert np.allclose(hole.min, (x0, -120, 900)) and np.allclose(hole.max, (x0 + 900, 120, 2100))
+    assert Shape(wall).volume == pytest.approx(200 * 3000 * 6100 - 200 * 900 * 1200)
+
+
+def test_a_door_in_an_arc_wall_cuts_through_it(db, tmp_path):
+    grid = db.line(db.sf, (5000, 0), (0, 5000), centre=(0, 0))
+    db.wall(db.sf, grid, db.wall_sect(200), ecc=100, id=1)
+    db.wall_hole(db.sf, grid, 900, 2100)
+    f = convert(db, tmp_path / "m.ifc")
+    full = 200 * 3000 * 5100 * math.pi / 2
+    assert Shape(named(f, "Wall_1")).volume == pytest.approx(full - 200 * 900 * 2100, rel=2e-3)
+
+
 # ---------------------------------------------------------------- floors
 
-def test_walls_are_copied_to_further_floors_and_rebuilt_for_a_floor_of_another_height(tmp_path):
+def test_walls_and_their_openings_are_copied_to_further_floors_and_rebuilt_for_a_floor_of_another_height(tmp_path):
     db = model(tmp_path / "m.db", floors=[(0, 3000, 1, ""), (3000, 3000, 2, ""), (6000, 3300, 3, "")])
     sf = db.sf
     sect = db.wall_sect(200)
-    db.wall(sf, db.line(sf, (0, 0), (6000, 0)), sect, id=1)
+    grid = db.line(sf, (0, 0), (6000, 0))
+    db.wall(sf, grid, sect, id=1)
+    db.wall_hole(sf, grid, 900, 2100, ecc=0)
     db.wall(sf, db.line(sf, (0, 0), (0, 4000)), sect, id=2)
     db.wall(sf, db.line(sf, (6000, 0), (8000, 2000), centre=(8000, 0)), sect, id=3)
     f = convert(db, tmp_path / "m.ifc")
     storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
                for s in f.by_type("IfcBuildingStorey")}
     assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
-        "1": ["Wall_1", "Wall_2", "Wall_3"], "2": ["Wall_1_cloned", "Wall_2_cloned", "Wall_3_cloned"],
-        "3": ["Wall_1", "Wall_2", "Wall_3"]}
+        "1": ["Wall_1", "Wall_Hole", "Wall_2", "Wall_3"],
+        "2": ["Wall_1_cloned", "Wall_Hole_cloned", "Wall_2_cloned", "Wall_3_cloned"],
+        "3": ["Wall_1", "Wall_Hole", "Wall_2", "Wall_3"]}
     for name, level, height in [("1", 0, 3000), ("2", 3000, 3000), ("3", 6000, 3300)]:
-        wall, other, arc = (Shape(e) for e in storeys[name])
+        host, opening = storeys[name][:2]
+        assert [rel.RelatedOpeningElement for rel in host.HasOpenings] == [opening]
+        wall, hole, other, arc = (Shape(e) for e in storeys[name])
         assert np.allclose(wall.min, (-100, -100, level)) and np.allclose(wall.max, (6000, 100, level + height))
+        assert wall.volume == pytest.approx(200 * height * 6100 - 200 * 900 * 2100)
+        assert np.allclose(hole.min, (2550, -120, level)) and np.allclose(hole.max, (3450, 120, level + 2100))
         assert np.allclose(other.min, (-100, -100, level)) and np.allclose(other.max, (100, 4000, level + height))
         assert arc.min[2] == pytest.approx(level) and arc.max[2] == pytest.approx(level + height)
         assert arc.volume == pytest.approx(200 * height * 2000 * math.pi / 2, rel=1e-3)
@@ -190,11 +223,13 @@ def same_point(db):
      "Wall_5, 墙高-500.0不大于0，未生成"),
     (lambda db: db.wall(db.sf, same_point(db), db.wall_sect(200), id=5), "Wall_5, 两端点平面位置重合，未生成"),
 ])
-def test_a_wall_that_cannot_stand_is_reported_and_left_out(db, tmp_path, capsys, make, line):
+def test_a_wall_that_cannot_stand_is_reported_and_left_out_with_its_openings(db, tmp_path, capsys, make, line):
     make(db)
+    for (grid,) in db.conn.execute("SELECT GridID FROM tblWallSeg").fetchall():
+        db.wall_hole(db.sf, grid, 900, 2100)
     db.wall(db.sf, db.line(db.sf, (0, 8000), (6000, 8000)), db.wall_sect(200), id=6)
     f = convert(db, tmp_path / "m.ifc")
-    assert [w.Name for w in f.by_type("IfcWall")] == ["Wall_6"]
+    assert [w.Name for w in f.by_type("IfcWall")] == ["Wall_6"] and not f.by_type("IfcOpeningElement")
     assert line + "\n" in capsys.readouterr().out
 
 
@@ -217,14 +252,19 @@ def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
         db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     sect = db.wall_sect(200)
     # a skew corner, a sloped eccentric top, a beam at an end, an arc wall
-    db.wall(sf, db.line(sf, (0, 0), (6000, 0)), sect, ecc=50, hdiff2=600)
+    # (the straight and the arc wall each with an opening)
+    grid = db.line(sf, (0, 0), (6000, 0))
+    db.wall(sf, grid, sect, ecc=50, hdiff2=600)
+    db.wall_hole(sf, grid, 900, 2100, ecc=1000)
     db.wall(sf, db.line(sf, (0, 0), (3000, 3000)), sect)
     db.beam(sf, db.line(sf, (6000, 0), (6000, 5000)), db.beam_sect(1, "1,300,600"))
-    db.wall(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), sect, ecc=100)
+    arc = db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000))
+    db.wall(sf, arc, sect, ecc=100)
+    db.wall_hole(sf, arc, 900, 2100)
     out = tmp_path / "v.ifc"
     f = convert(db, out)
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
-    assert len(f.by_type("IfcWall")) == 3 * 2
+    assert len(f.by_type("IfcWall")) == 3 * 2 and len(f.by_type("IfcRelVoidsElement")) == 2 * 2
     log = ifcopenshell.validate.json_logger()
     ifcopenshell.validate.validate(str(out), log, express_rules=True)
     assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
