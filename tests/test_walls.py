@@ -7,6 +7,8 @@ import pytest
 from conversion import convert, model, named
 from shapes import Shape
 
+R2 = math.sqrt(2)
+
 
 @pytest.fixture
 def db(tmp_path):
@@ -118,6 +120,22 @@ def test_a_wall_runs_to_the_far_face_of_the_beam_at_its_end(db, tmp_path, beam_f
     shape = Shape(named(f, "Wall_1"))
     assert shape.min[0] == pytest.approx(0) and shape.max[0] == pytest.approx(end_x)
     assert shape.volume == pytest.approx(200 * 3000 * end_x)
+
+
+def test_a_wall_cut_at_a_skew_corner_and_lengthened_to_a_beam_keeps_its_cut_on_the_corners_far_face(db, tmp_path):
+    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), hdiff2=600, id=1)
+    db.wall(db.sf, db.line(db.sf, (0, 0), (3000, 3000)), db.wall_sect(300), id=2)
+    db.beam(db.sf, db.line(db.sf, (6000, 0), (6000, 5000)), db.beam_sect(1, "1,300,600"), id=3)
+    f = convert(db, tmp_path / "m.ifc")
+    shape = Shape(named(f, "Wall_1"))
+    n = np.array([-1, 1]) / R2   # the far face of wall 2, 150 from its axis
+    reach = corners(shape)[:, :2] @ n
+    assert reach.max() == pytest.approx(150) and np.sum(np.isclose(reach, 150)) == 4
+    assert shape.max[0] == pytest.approx(6150)
+    # the sloped top runs between the final ends: 3000 over the lengthened end 1, 3600 over end 2
+    start = -(150 * R2 + 100)
+    top = shape.verts[shape.verts[:, 2] > 1]
+    assert np.allclose(top[:, 2], 3000 + 600 * (top[:, 0] - start) / (6150 - start))
 
 
 # ---------------------------------------------------------------- arc walls
