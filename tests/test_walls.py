@@ -4,6 +4,8 @@ import math
 import numpy as np
 import pytest
 
+import Utils
+import rows
 from conversion import convert, model, named
 from shapes import Shape
 
@@ -286,3 +288,69 @@ def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
     log = ifcopenshell.validate.json_logger()
     ifcopenshell.validate.validate(str(out), log, express_rules=True)
     assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+
+
+# ---------------------------------------------------------------- the joint rules as the host calls them
+
+WALL = rows.wall_row(1, (0, 0), (6000, 0), 1, 2)
+SKEW = 150 * R2 + 100          # the lengthening at a 45-degree joint with a 300 wall
+
+
+@pytest.mark.parametrize("other, expected", [
+    # skew at end 1: end 1 moves out, its plane on the other wall's far face (x = -212.132 in plan)
+    (rows.wall_row(2, (0, 0), (3000, 3000), 1, 3, b=300),
+     (-SKEW, 0.0, (-(6000 + SKEW) / 2 + 100, 0, 0), (1 / R2, -1 / R2, 0), 6000, 0, None, None)),
+    # the same wall stored the other way round
+    (rows.wall_row(2, (3000, 3000), (0, 0), 3, 1, b=300),
+     (-SKEW, 0.0, (-(6000 + SKEW) / 2 + 100, 0, 0), (1 / R2, -1 / R2, 0), 6000, 0, None, None)),
+    # skew at end 2
+    (rows.wall_row(2, (6000, 0), (9000, 3000), 2, 3, b=300),
+     (0, 0, None, None, 6000 + SKEW, 0.0, ((6000 + SKEW) / 2 - 100, 0, 0), (-1 / R2, 1 / R2, 0))),
+    # square, plain and with the other wall shifted 50 out and 200 in
+    (rows.wall_row(2, (0, 0), (0, 4000), 1, 3, b=300), (-150.0, 0.0, None, None, 6000, 0, None, None)),
+    (rows.wall_row(2, (0, 0), (0, 4000), 1, 3, b=300, ecc=50), (-200.0, 0.0, None, None, 6000, 0, None, None)),
+    (rows.wall_row(2, (0, 0), (0, 4000), 1, 3, b=300, ecc=-200), (50.0, 0.0, None, None, 6000, 0, None, None)),
+    (None, (0, 0, None, None, 6000, 0, None, None)),
+])
+def test_a_wall_runs_into_the_wall_joined_at_its_end(other, expected):
+    shared = None if other is None else (other[4] if other[4] in (1, 2) else other[5])  # the joint they share
+    links = [] if other is None else [(shared, other)]
+    got = Utils.adjustWallByWall(WALL, links)
+    for g, e in zip(got, expected):
+        if e is None:
+            assert g is None
+        elif isinstance(e, tuple):
+            assert tuple(g) == pytest.approx(e, abs=1e-6)
+        else:
+            assert g == pytest.approx(e, abs=1e-6) and type(g) is type(e)
+
+
+@pytest.mark.parametrize("joint, beams, moved_to, expected", [
+    (2, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, shape="1,300,600")], None, (0, 0, 6150.0, 0.0)),
+    (2, [rows.beam_row(9, (6000, 5000), (6000, 0), 7, 2, ecc=50, shape="1,300,600")], None, (0, 0, 6200.0, 0.0)),
+    (1, [rows.beam_row(9, (0, 0), (0, 5000), 1, 7, ecc=50, shape="1,300,600")], None, (-200.0, 0.0, 6000, 0)),
+    (1, [rows.beam_row(9, (0, 0), (0, 5000), 1, 7, ecc=-250, shape="1,300,600")], None, (100.0, 0.0, 6000, 0)),
+    # the largest offset wins
+    (2, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, ecc=50, shape="1,300,600"),
+         rows.beam_row(8, (6000, 5000), (6000, 0), 7, 2, ecc=50, shape="1,300,600")], None, (0, 0, 6200.0, 0.0)),
+    # an end the wall step took 120 out goes on to the face; one taken 149.5 out stays
+    (2, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, shape="1,300,600")], 6120, (0, 0, 6150.0, 0.0)),
+    (2, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, shape="1,300,600")], 6149.5, (0, 0, 6149.5, 0)),
+    # 30 degrees off square, the beam's axis 200 towards the wall: its far face, not 6350
+    (2, [rows.beam_row(9, (6000, 0), (6000 + 5000 * S30, -5000 * C30), 2, 7, ecc=-200, shape="1,300,600")], None,
+     (0, 0, 6000 - 50 / C30, 0.0)),
+    (5, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, shape="1,300,600")], None, (0, 0, 6000, 0)),
+])
+def test_a_wall_runs_to_the_far_face_of_the_beams_joined_at_its_end(joint, beams, moved_to, expected):
+    wall = WALL if moved_to is None else rows.wall_row(1, (0, 0), (moved_to, 0), 1, 2)
+    got = Utils.adjustWallByBeam(wall, [(joint, beams)], WALL)
+    assert got == pytest.approx(expected)
+    assert [type(g) for g in got] == [type(e) for e in expected]
+
+
+def test_the_host_gets_the_wall_or_none_for_a_wall_that_cannot_stand(ifcfile, capsys):
+    wall = Utils.CreateWall(ifcfile, WALL, rows.std_flr_row(3000), [], [])
+    assert wall.is_a("IfcWall") and wall.Name == "Wall_1"
+    flat = rows.wall_row(1, (0, 0), (0, 0), 1, 2)
+    assert Utils.CreateWall(ifcfile, flat, rows.std_flr_row(3000), None, None) is None
+    assert capsys.readouterr().out == "Wall_1, 两端点平面位置重合，未生成\n"
