@@ -5,7 +5,8 @@ One standard floor used by one floor holds N walls, each on its own grid line
 fresh process.
 
 (a) openings: every opening read once into the index, then the openings of
-    every wall planned (no entity created); with --per-wall also the old road,
+    every wall planned (no entity created), the fastest of five passes in each
+    of a few fresh processes; with --per-wall also the old road,
     one getWallHoles statement per wall, for comparison.
 (b) conversion: the whole conversion of the model (walls and their openings
     once the driver builds them).
@@ -49,7 +50,9 @@ def child(args):
         import Vandrel
         conn = connect(args.db)
         walls = Vandrel.getVandrels(conn)
-        openings, read, plan = Utils._planAllWallHoles(conn, walls)
+        # The fastest of a few passes: the runs take milliseconds on a shared machine.
+        runs = [Utils._planAllWallHoles(conn, walls) for _ in range(5)]
+        openings, read, plan = min(runs, key=lambda r: r[1] + r[2])
         print("%d %f %f" % (openings, read, plan))
     elif args.child == "per-wall":
         import Vandrel

@@ -190,11 +190,18 @@ def test_a_wall_without_length_or_radius_gets_no_openings_and_a_line(f, capsys, 
     assert capsys.readouterr().out.splitlines() == [line]
 
 
-@pytest.mark.parametrize("field, name", [(10, "B"), (6, "X1"), (2, "Ecc"), (19, "X0")])
-def test_a_wall_field_the_openings_need_that_is_missing_is_an_error_naming_the_wall(f, field, name):
+@pytest.mark.parametrize("field, value, error, message", [
+    (10, None, ValueError, "B is not a finite number"),
+    (6, None, ValueError, "X1 is not a finite number"),
+    (2, float("inf"), ValueError, "Ecc is not a finite number"),
+    (19, None, ValueError, "X0 is not a finite number"),
+    (18, None, TypeError, r"the arc marker \(field 18\) is None"),
+])
+def test_a_wall_field_the_openings_need_that_is_missing_is_an_error_naming_the_wall(f, field, value, error,
+                                                                                     message):
     row = list(wall_row((0, 0), (6000, 0), id=9, centre=(3000, -4000)))
-    row[field] = None
-    with pytest.raises(ValueError, match="^Wall_9: %s is not a finite number$" % name):
+    row[field] = value
+    with pytest.raises(error, match="^Wall_9: %s$" % message):
         Utils.CreateHolesInWall(f, tuple(row), [(0, 0, 900, 2100)])
 
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/host_vector.hpp"
+#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
@@ -25,8 +26,6 @@
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
 #include "utils/wall_hole.hpp"
-#include "readers/wall_holes.hpp"
-#include "sect/sect.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -338,7 +337,7 @@ py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py
 
 // The openings of one wall as the host passes them: the wall row and its
 // opening rows become records, the plan is computed without the interpreter
-// lock, then its lines are printed and its openings created.
+// lock, then the emitter prints its lines and creates its openings.
 py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
     const IfcFile f(std::move(ifcfile));
     const WallRow row = WallRow::from_py(wall);
@@ -349,24 +348,7 @@ py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallH
         py::gil_scoped_release release;
         plan = utils::CreateHolesInWall(row, holePointers);
     }
-    for (const std::string& line : plan.printed) py::print(line);
-    py::list out;
-    IfcSection section;
-    for (const ElementPlan& e : plan.elements) {
-        const StraightBody& body = std::get<StraightBody>(e.body);
-        const SectionProfile& profile = std::get<SectionProfile>(body.section);
-        StraightStructure s;
-        s.structureType = e.structureType;
-        s.name = e.name;
-        const py::list profiles = sect::makeProfiles(f, profile.kind, profile.shapeValue);
-        s.section = profiles[profile.index];
-        s.L = body.L;
-        s.position = e.position;
-        s.direction = e.direction;
-        s.refDirection = e.refDirection;
-        out.append(utils::CreateStraightStructure(f, s)->entity);
-    }
-    return out;
+    return entities(emit(f, plan));
 }
 
 // The driver's wall-opening path without creating entities: every opening of

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "readers/joints.hpp"
+
 namespace kormand::utils {
 
 namespace {
@@ -133,20 +135,20 @@ MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* c
 
     std::optional<StraightWall> straight;
     std::optional<ArcWall> arc;
-    if (wall.ArcJt.v < 0.0) {
+    if (arcMarker(wall) < 0.0) {
         const Vector centre(wallNumber(wall, wall.X0, "X0"), wallNumber(wall, wall.Y0, "Y0"), 0.0);
         const Vector r1 = p1 - centre, r2 = p2 - centre;
         const double R = r1.Length();
-        if (!(R > 0.0)) return MemberPlan::skip(name + ", 弧墙端点与圆心重合，洞口未生成");
+        if (R == 0.0 || r2.Length() == 0.0) return MemberPlan::skip(name + ", 弧墙端点与圆心重合，洞口未生成");
         const Vector u1 = r1 / R;
         // The wall runs counter-clockwise unless its end 2 lies behind the
-        // counter-clockwise tangent at end 1.
-        const double sense = rotate(u1, std::numbers::pi / 2.0).getAngle(r2) > std::numbers::pi / 2.0 ? -1.0 : 1.0;
+        // counter-clockwise tangent at end 1 (the sweep of the wall itself).
+        const double sense = Vector(-u1.y, u1.x, 0.0).getAngle(r2) > std::numbers::pi / 2.0 ? -1.0 : 1.0;
         arc = ArcWall{centre, u1, R, r1.getAngle(r2), sense, ecc, b};
     } else {
+        if (p1 == p2) return MemberPlan::skip(name + ", 墙两端重合，洞口未生成");
         const Vector V = p2 - p1;
         const double L = V.Length();
-        if (!(L > 0.0)) return MemberPlan::skip(name + ", 墙两端重合，洞口未生成");
         const Vector M = Vector(0.0, 0.0, 1.0).cross(V);
         straight = StraightWall{p1, V, V / L, M / M.Length(), ecc, b};
     }
