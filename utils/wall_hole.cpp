@@ -32,21 +32,21 @@ struct Hole {
 
 std::optional<Hole> readHole(const WallHoleRow& row, const std::string& wallName, std::size_t number,
                              std::vector<std::string>& printed) {
-    const std::string which = wallName + ", 洞口" + std::to_string(number);
+    auto which = [&] { return wallName + ", 洞口" + std::to_string(number); };
     if (!present(row.B) || !present(row.H)) {
-        printed.push_back(which + "尺寸未定义");
+        printed.push_back(which() + "尺寸未定义");
         return std::nullopt;
     }
     if (!(row.B.v > 0.0) || !(row.H.v > 0.0)) {
-        printed.push_back(which + "尺寸" + row.B.str() + "*" + row.H.str() + "不大于0");
+        printed.push_back(which() + "尺寸" + row.B.str() + "*" + row.H.str() + "不大于0");
         return std::nullopt;
     }
     if (!present(row.Ecc)) {
-        printed.push_back(which + "位置未定义");
+        printed.push_back(which() + "位置未定义");
         return std::nullopt;
     }
     if (!present(row.HDiff)) {
-        printed.push_back(which + "底标高未定义");
+        printed.push_back(which() + "底标高未定义");
         return std::nullopt;
     }
     return Hole{row.Ecc.v, row.HDiff.v, row.B.v, row.H.v, "1," + row.B.str() + "," + row.H.str()};
