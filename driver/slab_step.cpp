@@ -4,11 +4,11 @@
 // The outline, adjacent-beam, fold-property and opening tables are read once
 // per conversion, on the first slab, and looked up by slab; asking the
 // database per slab would scan each table once per slab.
+#include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
-#include "core/sql.hpp"
 #include "driver/conversion.hpp"
 #include "readers/grid.hpp"
 #include "siblings/siblings.hpp"

@@ -15,16 +15,11 @@ FLR_TK = 150  # the standard floor's default slab thickness
 RECT = ((0, 6000, 6000, 0), (0, 0, 4000, 4000))
 
 
-def text(values):
-    return "".join("%s," % v for v in values)
-
-
 def slab_model(tmp_path, **kw):
     kw.setdefault("floors", ((0, H, 1, "一层"),))
     db = model(tmp_path / "m.db", **kw)
-    db.execute = db.conn.execute
     # the standard floor's default slab thickness
-    db.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % FLR_TK,))
+    db.conn.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % FLR_TK,))
     return db
 
 
@@ -176,7 +171,7 @@ def test_a_slab_without_corner_lists_or_with_an_unreadable_outline_gets_no_panel
     db.add("tblSlab", ID=11, StdFlrID=db.sf, Xs="", Ys="", Zs="", Thick=120, GridIDs="")
     grids = outline(db, *RECT)
     if missing == "axis":
-        db.execute("DELETE FROM tblAxis WHERE ID = (SELECT AxisID FROM tblGrid WHERE ID = ?)", (grids[2],))
+        db.conn.execute("DELETE FROM tblAxis WHERE ID = (SELECT AxisID FROM tblGrid WHERE ID = ?)", (grids[2],))
     else:
         grids[2] = 77
     db.slab(db.sf, *RECT, (0, 0, 0, 0), grids, thick=120, id=12)
