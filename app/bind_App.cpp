@@ -2,9 +2,10 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/numpy.h>
 
-#include "app/pytext.hpp"
+#include "app/host_vector.hpp"
+#include "core/pytext.hpp"
 #include "app/vector.hpp"
-#include "utils/pyrow.hpp"
+#include "core/pyrow.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -100,11 +101,11 @@ PYBIND11_MODULE(App, m) {
              })
         .def("__repr__",
              [](const Vector& v) {
-                 return "(" + app::py_float_repr(v.x) + ", " + app::py_float_repr(v.y) + ", " +
-                        app::py_float_repr(v.z) + ")";
+                 return "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " +
+                        core::py_float_repr(v.z) + ")";
              })
         .def("__str__", [](const Vector& v) {
-            return "(" + app::py_float_repr(v.x) + ", " + app::py_float_repr(v.y) + ", " + app::py_float_repr(v.z) +
+            return "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " + core::py_float_repr(v.z) +
                    ")";
         });
     vec.attr("__hash__") = py::none();

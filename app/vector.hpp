@@ -59,3 +59,7 @@ namespace app {
 // Tag type under which the host sees class DraftVecUtils (it has no instances).
 struct DraftVecUtils_holder {};
 }  // namespace app
+
+namespace kormand {
+using app::Vector;
+}  // namespace kormand

@@ -298,9 +298,9 @@ void Conversion::buildStoreys() {
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     // Item 1 of the standard floor's parameter text: its default slab thickness.
-    const std::vector<std::string> para = app::py_split(stdFlr.Para.value_or(""), ',');
+    const std::vector<std::string> para = core::py_split(stdFlr.Para.value_or(""), ',');
     double flrTk = 0.0;
-    if (!stdFlr.Para || para.size() < 2 || !app::py_parse_float(para[1], flrTk))
+    if (!stdFlr.Para || para.size() < 2 || !core::py_parse_float(para[1], flrTk))
         throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
     (void)flrTk;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "readers/rows.hpp"
-#include "siblings/rows.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/rows.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 
 namespace kormand::driver {
 

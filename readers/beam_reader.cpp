@@ -1,6 +1,6 @@
 #include "readers/beam.hpp"
 #include "readers/joint_sql.hpp"
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::beam {
 

@@ -8,7 +8,7 @@
 
 #include "readers/joints.hpp"
 #include "readers/rows.hpp"
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 
 namespace kormand::boundary {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/vector.hpp"
-#include "utils/pyrow.hpp"
+#include "core/pyrow.hpp"
 
 namespace kormand::grid {
 

@@ -1,5 +1,5 @@
 #include "readers/grid.hpp"
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::grid {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::readers {
 

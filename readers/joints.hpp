@@ -11,7 +11,7 @@
 
 #include "app/vector.hpp"
 #include "readers/rows.hpp"
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 
 namespace kormand {
 

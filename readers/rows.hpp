@@ -3,7 +3,7 @@
 // record keeps the tuple it was made from (see utils/pyrow.hpp).
 #pragma once
 
-#include "utils/pyrow.hpp"
+#include "core/pyrow.hpp"
 
 namespace kormand {
 

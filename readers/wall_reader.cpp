@@ -1,7 +1,7 @@
 #include "readers/vandrel.hpp"
 
 #include "readers/joint_sql.hpp"
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::vandrel {
 

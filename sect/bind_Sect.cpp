@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "sect/sect.hpp"
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 
 namespace py = pybind11;
 using app::Vector;

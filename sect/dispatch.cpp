@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 #include "sect/sect.hpp"
 
 namespace sect {
@@ -183,13 +183,13 @@ std::string quoted(const std::string& text) { return py::repr(py::str(text)).cas
 // Items 1 to row.items of the text as the host's float() reads them (white
 // space around a number is accepted); each must be finite.
 void readItems(const KindRow& row, const std::string& shapeValue, double* p) {
-    const std::vector<std::string> items = app::py_split(shapeValue, ',');
+    const std::vector<std::string> items = core::py_split(shapeValue, ',');
     for (int i = 1; i <= row.items; ++i) {
         if (static_cast<std::size_t>(i) >= items.size())
             throw py::index_error("section text " + quoted(shapeValue) + " has no item " + std::to_string(i) +
                                   ": kind " + std::to_string(row.code) + " reads items 1 to " +
                                   std::to_string(row.items));
-        if (!app::py_parse_float(items[i], p[i]))
+        if (!core::py_parse_float(items[i], p[i]))
             throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
                                   " is not a number: " + quoted(items[i]));
         // "nan" and "inf" read as numbers, but no IFC attribute or coordinate

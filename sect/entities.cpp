@@ -1,6 +1,6 @@
 #include "sect/entities.hpp"
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 
 namespace sect {
 
@@ -9,7 +9,7 @@ std::string profileName(const char* prefix, std::initializer_list<double> values
     bool first = true;
     for (double v : values) {
         if (!first) name += '*';
-        name += app::py_format_0f(v);
+        name += core::py_format_0f(v);
         first = false;
     }
     return name;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/vector.hpp"
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 
 namespace sect {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/vector.hpp"
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 
 namespace sect {
 

@@ -1,6 +1,6 @@
 #include "siblings/siblings.hpp"
 
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::siblings {
 

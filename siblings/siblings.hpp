@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 
 namespace kormand::siblings {
 

@@ -47,3 +47,17 @@ def box(f, b, h, depth, z0):
                           None, None)
     up = f.create_entity("IfcDirection", (0.0, 0.0, 1.0))
     return f.create_entity("IfcExtrudedAreaSolid", rectangle(f, b, h), pos, up, float(depth))
+
+
+def turned_box(center, b, h, degrees):
+    """World extents in plan of a b by h rectangle centred on `center` and turned by `degrees`."""
+    a = math.radians(degrees)
+    ex = abs(b / 2 * math.cos(a)) + abs(h / 2 * math.sin(a))
+    ey = abs(b / 2 * math.sin(a)) + abs(h / 2 * math.cos(a))
+    return np.array([center[0] - ex, center[1] - ey]), np.array([center[0] + ex, center[1] + ey])
+
+
+def assert_plan(shape, center, b, h, degrees):
+    """The shape's plan extents are those of a b by h rectangle centred on `center`, turned by `degrees`."""
+    low, high = turned_box(center, b, h, degrees)
+    assert np.allclose(shape.min[:2], low, atol=1e-6) and np.allclose(shape.max[:2], high, atol=1e-6)

@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 import Utils
-from beamrows import beam_row, std_flr
+from rows import beam_row, std_flr_row
 from shapes import Shape, use_model_units
 
 R = 5000
@@ -13,7 +13,7 @@ RECT = "1,250,500"
 
 
 def build(f, row, links=None, height=3000):
-    return Utils.CreateBeam(f, row, std_flr(height), links)
+    return Utils.CreateBeam(f, row, std_flr_row(height), links)
 
 
 def arc_row(id, p1, p2, centre=(0, 0), shape=RECT, kind=1, **kw):

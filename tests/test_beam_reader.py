@@ -4,8 +4,9 @@ import pytest
 
 import App
 import Beam
-from members import Plan, connect
+from conversion import connect
 from modeldb import ModelDB
+from rows import Plan
 
 
 @pytest.fixture

@@ -1,7 +1,7 @@
 import pytest
 
 import Beam
-from members import Plan
+from rows import Plan
 
 
 def plan():

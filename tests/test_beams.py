@@ -1,16 +1,14 @@
-"""Straight beams built from hand-made rows: skips, frames, slopes, tapers and composite sections."""
+"""Straight beams built from hand-made rows: skips, frames and slopes."""
 import math
 
 import numpy as np
 import pytest
 
 import Utils
-from beamrows import beam_row, std_flr
+from rows import beam_row, std_flr_row
 from shapes import Shape, use_model_units
 
 RECT = "1,250,500"
-COMPOSITE = "13,300,600,10,400,200,16"  # a rectangle and an I-section
-TAPERED = "22,200,200,600,400,10,16,16"  # an I-section 600 deep at end 1, 400 at end 2
 
 
 @pytest.fixture
@@ -19,7 +17,7 @@ def f(ifc4):
 
 
 def build(f, row, links=(), height=3000):
-    return Utils.CreateBeam(f, row, std_flr(height), list(links))
+    return Utils.CreateBeam(f, row, std_flr_row(height), list(links))
 
 
 def corners(shape):
@@ -61,46 +59,6 @@ def test_a_sloped_beam_runs_along_its_top_line_and_describes_its_offsets(f, offs
     z1 = 3000 + hdiff1 + zdiff1
     assert np.allclose(corners(shape).mean(axis=0), (3000, 0, z1 - 250 + rise / 2), atol=1e-6)
     assert beam.ObjectPlacement.RelativePlacement.Location.Coordinates == pytest.approx((0, 0, z1 - 250))
-
-
-def test_a_tapered_beam_is_one_solid_whose_top_stays_level(f):
-    (beam,) = build(f, beam_row(1, (0, 0), (6000, 0), 1, 2, shape=TAPERED, kind=22))
-    assert beam.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
-    v = Shape(beam).verts
-    end1, end2 = v[v[:, 0] < 100], v[v[:, 0] > 5900]
-    # Both end sections are flush with the top; the underside rises from 2400 to 2600.
-    assert end1[:, 2].max() == pytest.approx(3000, abs=0.1) and end2[:, 2].max() == pytest.approx(3000, abs=0.1)
-    assert end1[:, 2].min() == pytest.approx(2400, abs=0.1) and end2[:, 2].min() == pytest.approx(2600, abs=0.1)
-
-
-def test_a_tapered_beam_has_no_profile_under_ifc2x3(ifc2x3, capsys):
-    assert build(ifc2x3, beam_row(7, (0, 0), (6000, 0), 1, 2, shape=TAPERED, kind=22)) == []
-    assert capsys.readouterr().out == "Beam_7, 截面类型22未定义\n"
-
-
-def test_a_composite_beam_is_an_assembly_of_two_parts_in_one_place(f):
-    row = beam_row(9, (0, 0), (6000, 0), 1, 2, shape=COMPOSITE, kind=13, hdiff=(0, -300))
-    (assembly,) = build(f, row)
-    assert assembly.is_a("IfcElementAssembly") and assembly.Name == "Beam_9"
-    part1, part2 = assembly.IsDecomposedBy[0].RelatedObjects
-    assert (part1.Name, part2.Name) == ("Beam_9_1", "Beam_9_2")
-    assert (part1.Description, part2.Description) == ("(0,0), (0,-300)", None)
-    frame1, frame2 = (p.ObjectPlacement.RelativePlacement for p in (part1, part2))
-    assert frame1.Location.Coordinates == frame2.Location.Coordinates
-    assert frame1.Axis.DirectionRatios == frame2.Axis.DirectionRatios
-    solid1, solid2 = (p.Representation.Representations[0].Items[0] for p in (part1, part2))
-    assert solid1.Depth == solid2.Depth == pytest.approx(math.hypot(6000, 300))
-    assert Shape(part1).volume == pytest.approx(300 * 600 * math.hypot(6000, 300))
-
-
-def test_every_part_of_a_composite_beam_is_cut_at_a_skew_joint(f):
-    partner = beam_row(2, (0, 0), (1500, 1500 * math.sqrt(3)), 1, 9, shape="1,300,600")
-    (assembly,) = build(f, beam_row(9, (0, 0), (6000, 0), 1, 2, shape=COMPOSITE, kind=13), [(1, partner)])
-    # The partner's far face is the line x = (y - 300) / sqrt(3); each part's
-    # farthest corner lies on it (the rectangle is 300 wide, the I-section 200).
-    for part, half_width in zip(assembly.IsDecomposedBy[0].RelatedObjects, (150, 100)):
-        assert part.Representation.Representations[0].RepresentationType == "Clipping"
-        assert Shape(part).min[0] == pytest.approx((-half_width - 300) / math.sqrt(3))
 
 
 @pytest.mark.parametrize("row, printed", [

@@ -3,21 +3,13 @@ import json
 import os
 import re
 import sqlite3
+import threading
 
 import ifcopenshell
 import pytest
 
 import Kormand
-from modeldb import ModelDB
-
-
-def model(path, floors=((0, 3000, 1, "一层"),), height=3000, **kw):
-    db = ModelDB(str(path), **kw)
-    db.project()
-    sf = db.std_floor(1, height)
-    for level, h, no, name in floors:
-        db.floor(sf, level, h, no, name)
-    return db, sf
+from conversion import convert, model
 
 
 def read(path):
@@ -25,16 +17,9 @@ def read(path):
         return fp.read()
 
 
-def convert(tmp_path, db, name="out.ifc", **kw):
-    db.close()
-    out = tmp_path / name
-    Kormand.Create(db.path, str(out), **kw)
-    return ifcopenshell.open(str(out)), out
-
-
 def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
-    db, _ = model(tmp_path / "m.db")
-    f, out = convert(tmp_path, db)
+    db = model(tmp_path / "m.db")
+    f = convert(db, tmp_path / "out.ifc")
     assert f.schema == "IFC2X3"
     assert f.header.file_name.name == "out.ifc"
     assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", f.header.file_name.time_stamp)
@@ -51,23 +36,23 @@ def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
 
 @pytest.mark.parametrize("name", ["it's a \\ test.ifc", "塔楼.ifc", "$timestamp $version.ifc"])
 def test_an_output_name_is_written_literally_into_the_header(tmp_path, name):
-    db, _ = model(tmp_path / "m.db")
-    f, _ = convert(tmp_path, db, name=name)
+    db = model(tmp_path / "m.db")
+    f = convert(db, tmp_path / name)
     assert f.header.file_name.name == name
     assert "$" not in f.header.file_name.time_stamp
 
 
 def test_a_tapered_section_makes_the_file_ifc4(tmp_path):
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.col_sect(30, "30,500,400,300,200")
-    f, _ = convert(tmp_path, db)
+    f = convert(db, tmp_path / "out.ifc")
     assert f.schema == "IFC4"
 
 
 def test_storeys_are_made_per_floor_and_sorted_by_number(tmp_path):
     floors = [(9000, 3000, 10, ""), (3000, 3000, 2, "二层"), (0, 3000, 1, "")]
-    db, _ = model(tmp_path / "m.db", floors)
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", floors)
+    f = convert(db, tmp_path / "out.ifc")
     link = [r for r in f.by_type("IfcRelAggregates") if r.Name == "buildingLinke"][0]
     storeys = link.RelatedObjects
     assert [s.Name for s in storeys] == ["1", "2", "10"]
@@ -82,8 +67,8 @@ def test_storeys_are_made_per_floor_and_sorted_by_number(tmp_path):
 
 
 def test_a_standard_floor_without_a_floor_of_its_height_is_left_out(tmp_path, capsys):
-    db, _ = model(tmp_path / "m.db", [(0, 3300, 1, "")])
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [(0, 3300, 1, "")])
+    f = convert(db, tmp_path / "out.ifc")
     assert "标准层1与其对应的实际楼层层高均不一致！" in capsys.readouterr().out
     assert not f.by_type("IfcBuildingStorey")
     # An aggregation needs at least one related object: the empty building gets none.
@@ -92,21 +77,23 @@ def test_a_standard_floor_without_a_floor_of_its_height_is_left_out(tmp_path, ca
 
 
 def test_a_floor_of_another_height_gets_its_own_storey_with_its_height(tmp_path):
-    db, _ = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3600, 2, "")])
-    f, _ = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3600, 2, "")])
+    f = convert(db, tmp_path / "out.ifc")
     heights = {s.Name: [p.NominalValue.wrappedValue for p in s.IsDefinedBy[0].RelatingPropertyDefinition.HasProperties
                         if p.Name == "Height"][0] for s in f.by_type("IfcBuildingStorey")}
     assert heights == {"1": 3000.0, "2": 3600.0}
 
 
 def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
-    db, sf = model(tmp_path / "m.db", [(3000, 3000, 2, "二层"), (0, 3000, 1, ""), (3000, 3000, 3, "")])
+    db = model(tmp_path / "m.db", [(3000, 3000, 2, "二层"), (0, 3000, 1, ""), (3000, 3000, 3, "")])
+    sf = db.sf
     sect = db.beam_sect(1, "1,300,600")
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), sect, hdiff1=200)
     hidden = db.beam(sf, db.line(sf, (0, 0), (0, 6000)), sect, hdiff1=300)
     db.beam(sf, db.line(sf, (6000, 0), (6000, 6000, ), hdiff1=50), sect, hdiff1=250)
     db.no_ifc(hidden)
-    _, out = convert(tmp_path, db)
+    out = tmp_path / "out.ifc"
+    convert(db, out)
     text = read(str(out) + ".json")
     assert "\\u4e8c\\u5c42" in text and not text.endswith("\n")
     records = json.loads(text)
@@ -116,24 +103,44 @@ def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
 
 
 def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
-    db, _ = model(tmp_path / "m.db", [])
-    _, out = convert(tmp_path, db)
+    db = model(tmp_path / "m.db", [])
+    out = tmp_path / "out.ifc"
+    convert(db, out)
     assert read(str(out) + ".json") == "[]"
 
 
-@pytest.mark.parametrize("mt, extra, printed", [(False, 0, False), (False, 1, True), (True, 0, True)])
-def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, mt, extra, printed):
-    db, _ = model(tmp_path / "m.db")
+@pytest.mark.parametrize("mt, extra, pooled", [(False, 0, False), (False, 1, True), (True, 0, True)])
+def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch, mt, extra, pooled):
+    db = model(tmp_path / "m.db")
+    sect = db.beam_sect(1, "1,300,600")
+    for x in (0, 6000):
+        db.beam(db.sf, db.line(db.sf, (x, 0), (x, 6000)), sect)
+        db.column(db.sf, db.joint(x, 0), db.col_sect(1, "1,500,500"))
+    db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(1, "1,200,400"))
+    db.brace(db.sf, db.joint(0, 6000), db.joint(6000, 6000), db.brace_sect(1, "1,200,200"))
     db.close()
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
-    Kormand.Create(db.path, str(tmp_path / "o.ifc"), mt)
-    assert ("use multithread" in capsys.readouterr().out) == printed
+    # The pool builds the members on worker threads, the plain path on the calling thread.
+    builders = set()
+    create_entity = ifcopenshell.file.create_entity
+
+    def recording(self, type, *args, **kw):
+        if type in ("IfcBeam", "IfcColumn", "IfcMember"):
+            builders.add(threading.get_ident())
+        return create_entity(self, type, *args, **kw)
+
+    monkeypatch.setattr(ifcopenshell.file, "create_entity", recording)
+    f = convert(db.path, tmp_path / "o.ifc", mt)
+    assert ("use multithread" in capsys.readouterr().out) == pooled
+    assert sorted(e.Name for e in f.by_type("IfcElement")) == [
+        "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
+    assert builders and (threading.get_ident() not in builders) == pooled
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
     import config
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.close()
     Kormand.Create(db.path, str(tmp_path / "a.ifc"))
     first = (config.dict_profile, config.origin)
@@ -159,7 +166,7 @@ def test_a_file_that_is_not_a_model_database_is_named_in_the_error(tmp_path):
 
 def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
     tables = [t for t in __import__("modeldb").SCHEMA if t != "tblColSeg"]
-    db, _ = model(tmp_path / "m.db", tables=tables)
+    db = model(tmp_path / "m.db", tables=tables)
     db.close()
     with pytest.raises(sqlite3.OperationalError, match="tblColSeg"):
         Kormand.Create(db.path, str(tmp_path / "o.ifc"))
@@ -167,14 +174,14 @@ def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
 
 
 def test_an_output_folder_that_does_not_exist_is_reported(tmp_path):
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.close()
     with pytest.raises(FileNotFoundError, match="output folder"):
         Kormand.Create(db.path, str(tmp_path / "nowhere" / "o.ifc"))
 
 
 def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypatch):
-    db, _ = model(tmp_path / "m.db")
+    db = model(tmp_path / "m.db")
     db.close()
     monkeypatch.chdir(tmp_path)
     Kormand.Create("m.db", "plain.ifc")
@@ -182,7 +189,7 @@ def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypat
 
 
 def test_the_command_line_converts_and_times(tmp_path, capsys):
-    db, _ = model(tmp_path / "tower.db")
+    db = model(tmp_path / "tower.db")
     db.close()
     assert Kormand.main(["kormand", db.path, str(tmp_path / "t.ifc"), "ignored"]) == 0
     lines = capsys.readouterr().out.splitlines()

@@ -5,7 +5,7 @@ import ifcopenshell.util.shape
 import numpy as np
 import pytest
 
-import Kormand
+from conversion import convert
 from modeldb import ModelDB
 
 SETTINGS = ifcopenshell.geom.settings()
@@ -42,11 +42,6 @@ def tower(tmp_path):
     db.brace(sf, db.joint(0, 0), db.joint(6000, 0), db.brace_sect(12, "12,300,280"), id=8)
     db.close()
     return db.path
-
-
-def convert(path, out, mt=False):
-    Kormand.Create(path, str(out), mt)
-    return ifcopenshell.open(str(out))
 
 
 def storeys(f):

@@ -1,12 +1,10 @@
 """Whole conversions of beams, secondary beams and braces: their geometry as a user sees it."""
 import math
 
-import ifcopenshell
 import numpy as np
 import pytest
 
-import Kormand
-from modeldb import ModelDB
+from conversion import convert, model, named
 from shapes import Shape
 
 R3 = math.sqrt(3)
@@ -14,23 +12,7 @@ R3 = math.sqrt(3)
 
 @pytest.fixture
 def db(tmp_path):
-    d = ModelDB(str(tmp_path / "m.db"))
-    d.project()
-    d.sf = d.std_floor(1, 3000)
-    d.floor(d.sf, 0, 3000, 1, "一层")
-    return d
-
-
-def convert(db, tmp_path):
-    db.close()
-    out = str(tmp_path / "m.ifc")
-    Kormand.Create(db.path, out)
-    return ifcopenshell.open(out)
-
-
-def named(f, name):
-    (element,) = [e for e in f.by_type("IfcProduct") if e.Name == name]
-    return element
+    return model(tmp_path / "m.db")
 
 
 def corners(shape):
@@ -56,7 +38,7 @@ def far_face_normal(joint, to, inward):
 def test_a_beam_ends_exactly_on_the_far_face_of_the_beam_it_meets(db, tmp_path, joint, to):
     db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), id=1)
     db.beam(db.sf, db.line(db.sf, joint, to), db.beam_sect(1, "1,300,600"), id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Beam_1"))
     inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
     n = far_face_normal(joint, to, inward)
@@ -72,7 +54,7 @@ def test_eccentric_beams_meet_on_their_offset_faces(db, tmp_path):
     db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), ecc=50, id=1)
     # The partner's axis lies 100 to the left of (0, 0) -> (0, 4000): at x = -100.
     db.beam(db.sf, db.line(db.sf, (0, 0), (0, 4000)), db.beam_sect(1, "1,300,600"), ecc=100, id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     beam, partner = Shape(named(f, "Beam_1")), Shape(named(f, "Beam_2"))
     assert np.allclose(beam.min, (-250, -75, 2500)) and np.allclose(beam.max, (6000, 175, 3000))
     # The partner reaches the far face of beam 1, which lies at y = 50 - 125.
@@ -83,7 +65,7 @@ def test_a_sloped_beam_cut_at_end_2_keeps_its_full_length(db, tmp_path):
     # 6000 in plan, rising 1200 to end 2, where it meets a beam at 120 degrees.
     db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,250,500"), hdiff2=1200, id=1)
     db.beam(db.sf, db.line(db.sf, (6000, 0), (7500, -1500 * R3)), db.beam_sect(1, "1,300,600"), id=2)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     beam = named(f, "Beam_1")
     assert beam.Description == "(0.0,0.0), (0.0,1200.0)"
     plan = 6000 + 425 / R3          # plan length between the trimmed ends
@@ -99,26 +81,9 @@ def test_beams_that_cannot_be_built_are_reported_and_left_out(db, tmp_path, caps
     db.beam(db.sf, g, db.beam_sect(1, "1,100,100"), id=2)           # rigid link
     db.beam(db.sf, g, db.beam_sect(26, "26,250,500"), id=3)
     db.beam(db.sf, g, db.beam_sect(1, "1,250,500"), id=4)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     assert [b.Name for b in f.by_type("IfcBeam")] == ["Beam_4"]
     assert "Beam_3, 截面类型26未定义\n" in capsys.readouterr().out
-
-
-def test_a_composite_beam_and_a_tapered_beam_in_one_model(db, tmp_path):
-    g = db.line(db.sf, (0, 0), (6000, 0))
-    db.beam(db.sf, g, db.beam_sect(13, "13,300,600,10,400,200,16"), id=1)
-    db.beam(db.sf, db.line(db.sf, (0, 5000), (6000, 5000)), db.beam_sect(22, "22,200,200,600,400,10,16,16"), id=2)
-    f = convert(db, tmp_path)
-    assert f.schema == "IFC4"
-    assembly, tapered = named(f, "Beam_1"), named(f, "Beam_2")
-    parts = assembly.IsDecomposedBy[0].RelatedObjects
-    assert [p.Name for p in parts] == ["Beam_1_1", "Beam_1_2"]
-    # The assembly is contained in the storey, its parts only through it.
-    assert assembly.ContainedInStructure and not any(p.ContainedInStructure for p in parts)
-    assert Shape(parts[0]).volume == pytest.approx(300 * 600 * 6000)
-    assert tapered.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
-    top = Shape(tapered).verts[:, 2].max()
-    assert top == pytest.approx(3000, abs=0.1)
 
 
 # ---------------------------------------------------------------- arc and haunched beams
@@ -132,7 +97,7 @@ def test_arc_beams_turn_either_way_about_their_centre(db, tmp_path, sense, ecc):
     cx, cy, r = 1000, 2000, 5000
     db.beam(db.sf, db.line(db.sf, (cx + r, cy), (cx, cy + sense * r), centre=(cx, cy)),
             db.beam_sect(29, T_SECTION), ecc=ecc, id=1)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Beam_1"))
     reach = r + ecc + 150   # the flange's outer edge, ecc further out from the centre
     low, high = (cx, cy, 2400), (cx + reach, cy + reach, 3000)
@@ -159,16 +124,12 @@ def test_arc_beams_turn_either_way_about_their_centre(db, tmp_path, sense, ecc):
 def test_a_haunch_of_one_depth_is_cut_at_a_skew_joint_as_the_straight_beam_of_its_section(tmp_path, haunch,
                                                                                          straight, joint, to):
     def beam_1(section, name):
-        d = ModelDB(str(tmp_path / (name + ".db")))
-        d.project()
-        sf = d.std_floor(1, 3000)
-        d.floor(sf, 0, 3000, 1)
+        d = model(tmp_path / (name + ".db"), [(0, 3000, 1, "")])
+        sf = d.sf
         # Both beams eccentric: the cut follows the partner's offset far face.
         d.beam(sf, d.line(sf, (0, 0), (6000, 0)), d.beam_sect(section[1], section[0]), ecc=50, id=1)
         d.beam(sf, d.line(sf, joint, to), d.beam_sect(1, "1,300,600"), ecc=-80, id=2)
-        d.close()
-        Kormand.Create(d.path, str(tmp_path / (name + ".ifc")))
-        f = ifcopenshell.open(str(tmp_path / (name + ".ifc")))
+        f = convert(d, tmp_path / (name + ".ifc"))
         return Shape(named(f, "Beam_1")), [Shape(e) for e in f.by_type("IfcOpeningElement")]
 
     (built, holes), (expected, _) = beam_1(haunch, "haunch"), beam_1(straight, "straight")
@@ -182,13 +143,10 @@ def test_a_haunch_of_one_depth_is_cut_at_a_skew_joint_as_the_straight_beam_of_it
 
 
 def test_a_haunched_box_and_its_opening_are_on_the_first_floor_and_copied_to_further_floors(tmp_path):
-    db = ModelDB(str(tmp_path / "m.db"))
-    db.project()
-    sf = db.std_floor(1, 3000)
-    for level, height, no in [(0, 3000, 1), (3000, 3000, 2), (6000, 3300, 3)]:
-        db.floor(sf, level, height, no)
+    db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3000, 2, ""), (6000, 3300, 3, "")])
+    sf = db.sf
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), db.beam_sect(23, "23,400,900,600,20,12"), id=1)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
                for s in f.by_type("IfcBuildingStorey")}
     assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
@@ -216,34 +174,16 @@ def test_a_haunched_box_and_its_opening_are_on_the_first_floor_and_copied_to_fur
 ])
 def test_a_secondary_beam_hangs_below_the_line_between_its_top_points(db, tmp_path, p1, p2, hdiff, low, high, length):
     db.sub_beam(db.sf, p1, p2, db.beam_sect(1, "1,250,500"), hdiff1=hdiff[0], hdiff2=hdiff[1], id=5)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "SubBeam_5"))
     assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
     assert shape.volume == pytest.approx(250 * 500 * length)
 
 
-def test_a_sloped_and_a_composite_secondary_beam(db, tmp_path):
+def test_a_sloped_secondary_beam_runs_the_length_of_its_top_line(db, tmp_path):
     db.sub_beam(db.sf, (0, 0), (6000, 0), db.beam_sect(1, "1,250,500"), hdiff2=-600, id=5)
-    db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(13, "13,300,600,10,400,200,16"), id=6)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     assert Shape(named(f, "SubBeam_5")).volume == pytest.approx(250 * 500 * math.hypot(6000, 600))
-    parts = named(f, "SubBeam_6").IsDecomposedBy[0].RelatedObjects
-    assert [p.Name for p in parts] == ["SubBeam_6_1", "SubBeam_6_2"]
-    assert Shape(parts[0]).volume == pytest.approx(300 * 600 * 6000)
-
-
-def test_tapered_secondary_beams_and_braces_are_single_tapered_members(db, tmp_path):
-    db.sub_beam(db.sf, (0, 0), (6000, 0), db.beam_sect(21, "21,300,600,400"), id=5)
-    db.brace(db.sf, db.joint(0, 3000), db.joint(0, 3000), db.brace_sect(21, "21,300,600,400"), id=4)
-    f = convert(db, tmp_path)
-    sub, brace = named(f, "SubBeam_5"), named(f, "Brace_4")
-    for member in (sub, brace):
-        assert member.Representation.Representations[0].Items[0].is_a("IfcExtrudedAreaSolidTapered")
-    # The secondary beam's top stays level; the brace narrows from 600 at its foot to 400 at its head.
-    v = Shape(sub).verts
-    assert np.allclose(v[v[:, 0] > 5990][:, 2].max(), 3000, atol=0.1)
-    b = Shape(brace).verts
-    assert np.ptp(b[b[:, 2] < 1][:, 1]) == pytest.approx(600) and np.ptp(b[b[:, 2] > 2999][:, 1]) == pytest.approx(400)
 
 
 # ---------------------------------------------------------------- braces
@@ -259,7 +199,7 @@ def test_tapered_secondary_beams_and_braces_are_single_tapered_members(db, tmp_p
 ])
 def test_a_brace_turns_its_section_about_its_axis(db, tmp_path, p1, p2, kw, low, high):
     db.brace(db.sf, db.joint(*p1), db.joint(*p2), db.brace_sect(1, "1,200,400"), id=4, **kw)
-    f = convert(db, tmp_path)
+    f = convert(db, tmp_path / "m.ifc")
     brace = named(f, "Brace_4")
     assert brace.is_a("IfcMember")
     shape = Shape(brace)
@@ -271,11 +211,3 @@ def test_a_brace_turns_its_section_about_its_axis(db, tmp_path, p1, p2, kw, low,
     assert shape.volume == pytest.approx(200 * 400 * math.dist((*p1, h1), (*p2, h2)))
 
 
-def test_a_composite_brace_is_an_assembly_of_two_full_length_parts(db, tmp_path):
-    db.brace(db.sf, db.joint(0, 0), db.joint(3000, 0), db.brace_sect(13, "13,300,600,10,400,200,16"), id=4)
-    f = convert(db, tmp_path)
-    parts = named(f, "Brace_4").IsDecomposedBy[0].RelatedObjects
-    assert [p.Name for p in parts] == ["Brace_4_1", "Brace_4_2"]
-    s1, s2 = Shape(parts[0]), Shape(parts[1])
-    assert s1.volume == pytest.approx(300 * 600 * math.hypot(3000, 3000))
-    assert np.allclose((s1.min + s1.max) / 2, (s2.min + s2.max) / 2)

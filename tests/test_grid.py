@@ -3,7 +3,7 @@ import sqlite3
 import pytest
 
 import Grid
-from members import connect
+from conversion import connect
 from modeldb import SCHEMA, ModelDB
 
 

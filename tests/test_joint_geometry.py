@@ -4,7 +4,7 @@ import math
 import pytest
 
 import Utils
-from beamrows import beam_row, wall_row
+from rows import beam_row, wall_row
 
 R3 = math.sqrt(3)
 # The beam of most cases: joint 1 at (0, 0), joint 2 at (6000, 0), width 250.

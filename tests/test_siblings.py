@@ -1,5 +1,4 @@
 """The sibling readers: the rows they return, field by field."""
-import sqlite3
 
 import pytest
 
@@ -10,14 +9,8 @@ import Project
 import Property
 import Slab
 import SubBeam
+from conversion import connect
 from modeldb import ModelDB
-
-
-def connect(db):
-    db.close()
-    conn = sqlite3.connect(db.path)
-    conn.text_factory = lambda b: b.decode("gbk", "ignore")
-    return conn
 
 
 @pytest.fixture

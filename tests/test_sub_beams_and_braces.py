@@ -6,10 +6,8 @@ import numpy as np
 import pytest
 
 import Utils
-from beamrows import beam_row, brace_row, std_flr, sub_beam_row
+from rows import beam_row, brace_row, std_flr_row, sub_beam_row
 from shapes import Shape, use_model_units
-
-COMPOSITE = "13,300,600,10,400,200,16"
 
 
 @pytest.fixture
@@ -24,7 +22,7 @@ def body(element):
 # ---------------------------------------------------------------- secondary beams
 
 def test_a_level_secondary_beam_hangs_below_its_top_line(f):
-    (beam,) = Utils.CreateSubBeam(f, sub_beam_row(3, (0, 0), (6000, 0), "1,250,500", 1), std_flr())
+    (beam,) = Utils.CreateSubBeam(f, sub_beam_row(3, (0, 0), (6000, 0), "1,250,500", 1), std_flr_row())
     assert beam.is_a("IfcBeam") and beam.Name == "SubBeam_3"
     frame = beam.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (0, 0, 2750)
@@ -34,38 +32,16 @@ def test_a_level_secondary_beam_hangs_below_its_top_line(f):
 
 
 def test_a_sloped_secondary_beam_follows_its_top_line(f):
-    (beam,) = Utils.CreateSubBeam(f, sub_beam_row(3, (0, 0), (6000, 0), "1,250,500", 1, hdiff=(0, -600)), std_flr())
+    row = sub_beam_row(3, (0, 0), (6000, 0), "1,250,500", 1, hdiff=(0, -600))
+    (beam,) = Utils.CreateSubBeam(f, row, std_flr_row())
     assert body(beam).Depth == pytest.approx(math.hypot(6000, 600))
     assert Shape(beam).volume == pytest.approx(250 * 500 * math.hypot(6000, 600))
 
 
-def test_a_tapered_secondary_beam_keeps_both_end_sections_under_its_top(f):
-    (beam,) = Utils.CreateSubBeam(f, sub_beam_row(3, (0, 0), (6000, 0), "21,300,600,400", 21), std_flr())
-    solid = body(beam)
-    assert solid.is_a("IfcExtrudedAreaSolidTapered") and solid.Depth == pytest.approx(math.hypot(6000, 100))
-    assert beam.ObjectPlacement.RelativePlacement.Location.Coordinates == (0, 0, 2700)
-    v = Shape(beam).verts
-    end2 = v[v[:, 0] > 5990]
-    assert end2[:, 2].max() == pytest.approx(3000, abs=0.1) and end2[:, 2].min() == pytest.approx(2600, abs=0.1)
-
-
-def test_a_composite_secondary_beam_is_an_assembly_of_two_full_length_parts(f):
-    (assembly,) = Utils.CreateSubBeam(f, sub_beam_row(3, (0, 0), (6000, 0), COMPOSITE, 13), std_flr())
-    assert assembly.is_a("IfcElementAssembly") and assembly.Name == "SubBeam_3"
-    parts = assembly.IsDecomposedBy[0].RelatedObjects
-    assert [p.Name for p in parts] == ["SubBeam_3_1", "SubBeam_3_2"]
-    assert [body(p).Depth for p in parts] == [6000, 6000]
-    assert [p.ObjectPlacement.RelativePlacement.Location.Coordinates for p in parts] == [(0, 0, 2700)] * 2
-
-
-@pytest.mark.parametrize("row, printed", [
-    # secondary beams report an undefined section with the beams' prefix
-    (sub_beam_row(3, (0, 0), (6000, 0), "21,300,600,400", 21), "Beam_3, 截面类型21未定义\n"),
-    (sub_beam_row(3, (0, 0), (0, 0), "1,250,500", 1, hdiff=(0, -500)), "SubBeam_3, 两端点平面位置重合，未生成\n"),
-])
-def test_a_secondary_beam_that_cannot_be_built_gives_nothing(ifc2x3, capsys, row, printed):
-    assert Utils.CreateSubBeam(ifc2x3, row, std_flr()) == []
-    assert capsys.readouterr().out == printed
+def test_a_secondary_beam_whose_ends_coincide_gives_nothing(ifc2x3, capsys):
+    row = sub_beam_row(3, (0, 0), (0, 0), "1,250,500", 1, hdiff=(0, -500))
+    assert Utils.CreateSubBeam(ifc2x3, row, std_flr_row()) == []
+    assert capsys.readouterr().out == "SubBeam_3, 两端点平面位置重合，未生成\n"
 
 
 # ---------------------------------------------------------------- braces
@@ -90,7 +66,7 @@ RECT = "1,200,400"
                                      100 * math.sin(math.pi / 6) + 200 * math.cos(math.pi / 6))),
 ])
 def test_a_brace_turns_its_section_about_its_axis_by_its_rotation(f, p1, p2, h, rotation, half):
-    (brace,) = Utils.CreateBrace(f, brace_row(4, p1, p2, RECT, 1, h=h, rotation=rotation), std_flr())
+    (brace,) = Utils.CreateBrace(f, brace_row(4, p1, p2, RECT, 1, h=h, rotation=rotation), std_flr_row())
     assert brace.is_a("IfcMember") and brace.Name == "Brace_4"
     shape = Shape(brace)
     assert shape.volume == pytest.approx(200 * 400 * math.dist((*p1, 3000 * (h[0] == 1)), (*p2, 3000 * (h[1] == 1))))
@@ -102,7 +78,7 @@ def test_a_brace_turns_its_section_about_its_axis_by_its_rotation(f, p1, p2, h, 
 
 def test_a_brace_stands_in_a_frame_at_end_1_with_the_global_axes(f):
     row = brace_row(4, (1000, 2000), (4000, 2000), RECT, 1, h=(0, 1), ecc1=(100, 50), ecc2=(-100, 0))
-    (brace,) = Utils.CreateBrace(f, row, std_flr())
+    (brace,) = Utils.CreateBrace(f, row, std_flr_row())
     frame = brace.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (1100, 2050, 0)
     assert frame.Axis.DirectionRatios == (0, 0, 1) and frame.RefDirection.DirectionRatios == (1, 0, 0)
@@ -117,32 +93,9 @@ def test_a_brace_stands_in_a_frame_at_end_1_with_the_global_axes(f):
 ])
 def test_a_brace_end_height_of_1_stands_for_the_storey_height(f, h, hdiff, joints, ends):
     (brace,) = Utils.CreateBrace(f, brace_row(4, (0, 0), (3000, 0), RECT, 1, h=h, hdiff=hdiff, joints=joints),
-                                 std_flr())
+                                 std_flr_row())
     assert brace.ObjectPlacement.RelativePlacement.Location.Coordinates[2] == ends[0]
     assert body(brace).Depth == pytest.approx(math.hypot(3000, ends[1] - ends[0]))
-
-
-def test_a_composite_brace_is_an_assembly_of_two_parts_in_one_place(f):
-    (assembly,) = Utils.CreateBrace(f, brace_row(4, (0, 0), (3000, 0), COMPOSITE, 13, rotation=30), std_flr())
-    assert assembly.is_a("IfcElementAssembly") and assembly.Name == "Brace_4"
-    part1, part2 = assembly.IsDecomposedBy[0].RelatedObjects
-    assert (part1.Name, part2.Name) == ("Brace_4_1", "Brace_4_2")
-    # Part 1 turns its solid inside a frame at end 1; part 2 is placed in that
-    # turned frame itself: both sections lie the same way, centred on one axis.
-    solid_frame, frame2 = body(part1).Position, part2.ObjectPlacement.RelativePlacement
-    assert np.allclose(solid_frame.Axis.DirectionRatios, frame2.Axis.DirectionRatios)
-    assert np.allclose(solid_frame.RefDirection.DirectionRatios, frame2.RefDirection.DirectionRatios)
-    s1, s2 = Shape(part1), Shape(part2)
-    assert np.allclose((s1.min + s1.max) / 2, (s2.min + s2.max) / 2)
-    assert body(part1).Depth == body(part2).Depth == pytest.approx(math.hypot(3000, 3000))
-    assert s1.volume == pytest.approx(300 * 600 * math.hypot(3000, 3000))
-
-
-def test_a_tapered_brace_is_one_member_from_its_start_to_its_end_profile(f):
-    (brace,) = Utils.CreateBrace(f, brace_row(4, (0, 0), (0, 0), "21,300,600,400", 21), std_flr())
-    solid = body(brace)
-    assert solid.is_a("IfcExtrudedAreaSolidTapered")
-    assert (solid.SweptArea.YDim, solid.EndSweptArea.YDim) == (600, 400)
 
 
 @pytest.mark.parametrize("shape, kind, printed", [
@@ -150,7 +103,7 @@ def test_a_tapered_brace_is_one_member_from_its_start_to_its_end_profile(f):
     ("26,200,400", 26, "Brace_4, 截面类型26未定义\n"),
 ])
 def test_a_brace_whose_ends_coincide_gives_nothing(f, capsys, shape, kind, printed):
-    assert Utils.CreateBrace(f, brace_row(4, (0, 0), (0, 0), shape, kind, h=(1, 1)), std_flr()) == []
+    assert Utils.CreateBrace(f, brace_row(4, (0, 0), (0, 0), shape, kind, h=(1, 1)), std_flr_row()) == []
     assert capsys.readouterr().out == printed
 
 
@@ -160,13 +113,13 @@ def test_members_built_from_several_threads_at_once_come_out_whole(f):
     for n in range(120):
         if n % 3 == 0:
             jobs.append((n, 250 * 500 * 6150, lambda n=n: Utils.CreateBeam(
-                f, beam_row(n, (0, 0), (6000, 0), 1, 2, shape="1,250,500"), std_flr(), [(1, partner)])))
+                f, beam_row(n, (0, 0), (6000, 0), 1, 2, shape="1,250,500"), std_flr_row(), [(1, partner)])))
         elif n % 3 == 1:
             jobs.append((n, 250 * 500 * 6000, lambda n=n: Utils.CreateSubBeam(
-                f, sub_beam_row(n, (0, 0), (6000, 0), "1,250,500", 1), std_flr())))
+                f, sub_beam_row(n, (0, 0), (6000, 0), "1,250,500", 1), std_flr_row())))
         else:
             jobs.append((n, 200 * 400 * 3000, lambda n=n: Utils.CreateBrace(
-                f, brace_row(n, (0, 0), (0, 0), RECT, 1, rotation=n), std_flr())))
+                f, brace_row(n, (0, 0), (0, 0), RECT, 1, rotation=n), std_flr_row())))
     results, errors = {}, []
 
     def run(part):

@@ -10,6 +10,7 @@ import pytest
 import App
 import Beam
 import Vandrel
+from rows import beam_row, column_row, wall_row
 
 
 def plan_vector(row, x1):
@@ -86,18 +87,17 @@ def random_floor(seed, size=6, step=6000):
         mat = 10 if rnd.random() < 0.05 else 6
         shape = "1,100,100" if rnd.random() < 0.05 else "1,300,600"
         arc = -1 if rnd.random() < 0.05 else 7
-        row = (1, n, 0, j1, j2, x1, y1, x2, y2, shape, mat, 1, level1, level2, 0, 0, arc, None, None)
+        row = beam_row(n, (x1, y1), (x2, y2), j1, j2, shape=shape, mat=mat, hdiff=(level1, level2), arc=arc)
         beams.append(row)
         if rnd.random() < 0.03:
             beams.append(tuple(list(row)))  # the same segment read twice
         if rnd.random() < 0.2:
-            walls.append((1, n, 0, n, j1, j2, x1, y1, x2, y2, 200, 1, 6, 0, 0, 0, 0, 0,
-                          -1 if rnd.random() < 0.1 else 7, None, None))
+            walls.append(wall_row(n, (x1, y1), (x2, y2), j1, j2, arc=-1 if rnd.random() < 0.1 else 7, grid=n))
     rnd.shuffle(beams)
     rnd.shuffle(walls)
     for n, key in enumerate(rnd.sample(sorted(joint), len(joint) // 4)):
         j, x, y = joint[key]
-        columns.append((1, n, 0, 0, j, x, y, "1,500,500", 0, 0, 1, rnd.choice([6, 5]), 0))
+        columns.append(column_row(n, (x, y), joint=j, shape="1,500,500", mat=rnd.choice([6, 5])))
     return beams, columns, walls
 
 

@@ -1,7 +1,7 @@
 import pytest
 
 import Vandrel
-from members import connect
+from conversion import connect
 from modeldb import ModelDB
 
 

@@ -3,7 +3,7 @@ import math
 import pytest
 
 import Vandrel
-from members import Plan
+from rows import Plan
 
 
 def plan():

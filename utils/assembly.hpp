@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 
 namespace kormand::utils {
 

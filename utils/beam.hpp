@@ -13,10 +13,10 @@
 
 #include "readers/beam.hpp"
 #include "readers/rows.hpp"
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 #include "utils/beam_trim.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {

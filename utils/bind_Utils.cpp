@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "siblings/rows.hpp"
+#include "app/host_vector.hpp"
+#include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
 #include "utils/beam_trim.hpp"
@@ -13,8 +14,8 @@
 #include "utils/canti_slab.hpp"
 #include "utils/column.hpp"
 #include "utils/eccentric.hpp"
+#include "core/ifc.hpp"
 #include "utils/face_geometry.hpp"
-#include "utils/ifc.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"

@@ -6,9 +6,9 @@
 #include <pybind11/pybind11.h>
 
 #include "app/vector.hpp"
-#include "siblings/rows.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/rows.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 
 namespace kormand::utils {
 

@@ -5,7 +5,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 #include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
@@ -41,7 +41,7 @@ SectionProfile rectangle(const std::string& b, const std::string& h) {
 SlabsByGridLine::SlabsByGridLine(std::span<const SlabRow> slabs) {
     for (const SlabRow& slab : slabs) {
         if (!slab.GridIDs) continue;  // a slab without grid lines bounds none
-        for (std::string& entry : app::py_split(*slab.GridIDs, ','))
+        for (std::string& entry : core::py_split(*slab.GridIDs, ','))
             if (!entry.empty()) first_.try_emplace(std::move(entry), &slab);
     }
 }
@@ -122,7 +122,7 @@ MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double
         e.direction = up;
         e.refDirection = refDirection;
         StraightBody body;
-        body.section = rectangle(app::py_float_repr(w), app::py_float_repr(h));
+        body.section = rectangle(core::py_float_repr(w), core::py_float_repr(h));
         body.L = tk;
         e.body = std::move(body);
     } else {

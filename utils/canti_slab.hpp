@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {

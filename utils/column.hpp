@@ -1,9 +1,9 @@
 // Columns: one column row of a standard floor becomes its IFC elements.
 #pragma once
 
-#include "siblings/rows.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/rows.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 
 namespace kormand::utils {
 

@@ -13,7 +13,7 @@
 
 #include "app/vector.hpp"
 #include "readers/rows.hpp"
-#include "utils/errors.hpp"
+#include "core/errors.hpp"
 
 namespace kormand::utils {
 

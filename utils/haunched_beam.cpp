@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 #include "sect/entities.hpp"
 #include "utils/beam.hpp"
 #include "utils/linear_member.hpp"
@@ -83,8 +83,8 @@ ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam) {
     const sect::Outline side{{0.0, 0.0, 0.0}, {L0, 0.0, 0.0}, {L0, hs.h2, 0.0}, {0.0, hs.h1, 0.0}};
     py::object name = py::none();
     if (!box)
-        name = py::str("21," + app::py_format_0f(hs.b) + "," + app::py_format_0f(hs.h1) + "," +
-                       app::py_format_0f(hs.h2));
+        name = py::str("21," + core::py_format_0f(hs.b) + "," + core::py_format_0f(hs.h1) + "," +
+                       core::py_format_0f(hs.h2));
     py::object profile = outlineProfile(f, name, side);
 
     StraightStructure s;

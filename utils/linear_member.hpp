@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "siblings/rows.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/rows.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 #include "utils/structure.hpp"
 
 namespace kormand::utils {

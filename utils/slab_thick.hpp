@@ -1,7 +1,7 @@
 // The thickness of a slab, as slab panels and cantilever slabs read it.
 #pragma once
 
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 
 namespace kormand::utils {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 #include "utils/plan.hpp"
-#include "utils/product.hpp"
+#include "core/product.hpp"
 
 namespace kormand::utils {
 

@@ -5,9 +5,9 @@
 
 #include <pybind11/pybind11.h>
 
-#include "siblings/rows.hpp"
-#include "utils/ifc.hpp"
-#include "utils/product.hpp"
+#include "core/rows.hpp"
+#include "core/ifc.hpp"
+#include "core/product.hpp"
 
 namespace kormand::utils {
 

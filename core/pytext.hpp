@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace core {
 
 // repr() of a float: shortest round-trip digits, "3000.0", "1e-05", "1.5e+16", "nan", "inf".
 std::string py_float_repr(double v);
@@ -36,4 +36,4 @@ struct Num {
     std::string str() const;
 };
 
-}  // namespace app
+}  // namespace core

@@ -16,12 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/vector.hpp"
 
 namespace kormand {
 
 namespace py = pybind11;
-using app::Vector;
 
 // A new 22-character IFC GlobalId from a new time-based (version 1) UUID,
 // compressed by the IFC library. Distinct across threads.
@@ -77,10 +75,18 @@ public:
     // The shared entities and profile cache that the conversion put into `config`.
     const SharedEntities& shared() const;
 
-    py::object point(const Vector& p) const;
+    // A point or direction from anything with x, y and z (a Vector).
+    template <class V>
+    py::object point(const V& p) const {
+        return point(p.x, p.y, p.z);
+    }
     py::object point(double x, double y, double z) const;
     py::object point2(double x, double y) const;
-    py::object direction(const Vector& d) const;
+    template <class V>
+    py::object direction(const V& d) const {
+        return direction(d.x, d.y, d.z);
+    }
+    py::object direction(double x, double y, double z) const;
     py::object direction2(double x, double y) const;
     // A list of new 2-D points, e.g. for the corners of an outline.
     py::list points2(const std::vector<std::pair<double, double>>& pts) const;
@@ -94,7 +100,10 @@ private:
 };
 
 // Tuple of coordinates as the IFC library takes them.
-inline py::tuple coords(const Vector& v) { return py::make_tuple(v.x, v.y, v.z); }
+template <class V>
+inline py::tuple coords(const V& v) {
+    return py::make_tuple(v.x, v.y, v.z);
+}
 inline py::tuple coords(double x, double y) { return py::make_tuple(x, y); }
 
 }  // namespace kormand

@@ -1,4 +1,4 @@
-#include "utils/ifc.hpp"
+#include "core/ifc.hpp"
 
 #include <pybind11/gil_safe_call_once.h>
 
@@ -126,7 +126,6 @@ py::object IfcFile::first(const char* type) const {
     return items[0];
 }
 
-py::object IfcFile::point(const Vector& p) const { return create_("IfcCartesianPoint", coords(p)); }
 
 py::object IfcFile::point(double x, double y, double z) const {
     return create_("IfcCartesianPoint", py::make_tuple(x, y, z));
@@ -134,7 +133,9 @@ py::object IfcFile::point(double x, double y, double z) const {
 
 py::object IfcFile::point2(double x, double y) const { return create_("IfcCartesianPoint", coords(x, y)); }
 
-py::object IfcFile::direction(const Vector& d) const { return create_("IfcDirection", coords(d)); }
+py::object IfcFile::direction(double x, double y, double z) const {
+    return create_("IfcDirection", py::make_tuple(x, y, z));
+}
 
 py::object IfcFile::direction2(double x, double y) const { return create_("IfcDirection", coords(x, y)); }
 

@@ -1,4 +1,4 @@
-#include "app/pytext.hpp"
+#include "core/pytext.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::string Num::str() const {
     }
 }
 
-}  // namespace app
+}  // namespace core

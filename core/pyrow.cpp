@@ -1,4 +1,4 @@
-#include "utils/pyrow.hpp"
+#include "core/pyrow.hpp"
 
 #include <limits>
 
@@ -25,11 +25,6 @@ double as_float(py::handle h) {
     const double d = PyFloat_AS_DOUBLE(f);
     Py_DECREF(f);
     return d;
-}
-
-app::Vector as_vector(py::handle h) {
-    if (py::isinstance<app::Vector>(h)) return h.cast<app::Vector>();
-    return app::Vector(as_float(h[py::int_(0)]), as_float(h[py::int_(1)]), as_float(h[py::int_(2)]));
 }
 
 Text to_text(py::handle h) {

@@ -2,7 +2,7 @@
 // Property). Field order is the interface; each record keeps its tuple.
 #pragma once
 
-#include "utils/pyrow.hpp"
+#include "core/pyrow.hpp"
 
 namespace kormand {
 

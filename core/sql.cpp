@@ -1,4 +1,4 @@
-#include "utils/sql.hpp"
+#include "core/sql.hpp"
 
 namespace kormand::sql {
 

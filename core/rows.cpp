@@ -1,4 +1,4 @@
-#include "siblings/rows.hpp"
+#include "core/rows.hpp"
 
 namespace kormand {
 

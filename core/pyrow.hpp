@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/pytext.hpp"
-#include "app/vector.hpp"
+#include "core/pytext.hpp"
 
 namespace kormand {
 
 namespace py = pybind11;
-using app::Num;
+using core::Num;
 
 // An optional text field (a TEXT column, or NULL).
 using Text = std::optional<std::string>;
@@ -44,8 +43,6 @@ Text to_text(py::handle h);
 
 // float() of a host value: numbers, booleans, numeric scalars and decimal text.
 double as_float(py::handle h);
-// A Vector, or items 0, 1 and 2 of any other indexable, each read by float().
-app::Vector as_vector(py::handle h);
 
 // Reads the fields of one row by position, with a clear error when the row is
 // shorter than the field asked for.

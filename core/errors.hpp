@@ -6,7 +6,7 @@
 
 #include <pybind11/pybind11.h>
 
-namespace kormand::utils {
+namespace kormand {
 
 namespace py = pybind11;
 
@@ -17,4 +17,4 @@ public:
     void set_error() const override { PyErr_SetString(PyExc_ZeroDivisionError, what()); }
 };
 
-}  // namespace kormand::utils
+}  // namespace kormand
