@@ -16,7 +16,9 @@
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
 #include "utils/brace.hpp"
+#include "utils/canti_slab.hpp"
 #include "utils/column.hpp"
+#include "utils/emit.hpp"
 #include "utils/sub_beam.hpp"
 
 namespace kormand::driver {
@@ -179,6 +181,8 @@ void Conversion::readModel() {
     columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), 1);
     walls_ = excludeNoIFC(vandrel::getVandrels(conn_), 1);
     slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), 6);
+    // Cantilevers of thickness 0 look up the first slab of their grid line here.
+    slabsByGridLine_ = utils::SlabsByGridLine(slabs_);
     cantiSlabs_ = excludeNoIFC(records<CantiSlabRow>(siblings::getCantiSlabs(conn_)), 1);
     braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), 1);
 }
@@ -303,7 +307,6 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     if (!stdFlr.Para || para.size() < 2 || !core::py_parse_float(para[1], flrTk))
         throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
-    (void)flrTk;
 
     // The rows of this standard floor, in the order of the whole model's lists.
     const auto fBeams = of_floor(beams_, stdFlrID_);
@@ -311,6 +314,8 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fColumns = of_floor(columns_, stdFlrID_);
     const auto fWalls = of_floor(walls_, stdFlrID_);
     const auto fBraces = of_floor(braces_, stdFlrID_);
+    const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlrID_);
+    const utils::Schema schema{!ifc_->isIfc2x3()};
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
@@ -336,6 +341,9 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     });
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(*ifc_, b, stdFlr); });
     build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
+    build(fCantiSlabs, [&](const CantiSlabRow& cs) {
+        return utils::emit(*ifc_, utils::planCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema));
+    });
     build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(*ifc_, b, stdFlr); });
     return objectlists;
 }

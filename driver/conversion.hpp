@@ -11,6 +11,7 @@
 #include "core/rows.hpp"
 #include "core/ifc.hpp"
 #include "core/product.hpp"
+#include "utils/canti_slab.hpp"
 
 namespace kormand::driver {
 
@@ -61,6 +62,8 @@ private:
     std::vector<SlabRow> slabs_;
     std::vector<CantiSlabRow> cantiSlabs_;
     std::vector<BraceRow> braces_;
+    // The slab rows above indexed by their grid lines, once per conversion.
+    utils::SlabsByGridLine slabsByGridLine_;
 
     Num stdFlrID_;
     struct Storey {

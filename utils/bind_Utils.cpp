@@ -15,6 +15,7 @@
 #include "utils/column.hpp"
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
+#include "utils/emit.hpp"
 #include "utils/face_geometry.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
@@ -234,6 +235,22 @@ py::object numberValue(const Num& n) {
     return py::float_(n.v);
 }
 
+py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
+    const IfcFile f(std::move(ifcfile));
+    const CantiSlabRow row = CantiSlabRow::from_py(cs);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
+    const Schema schema{!f.isIfc2x3()};
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = planCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
+    }
+    // One element; none for a cantilever that is skipped.
+    const ProductList products = emit(f, plan);
+    return products.empty() ? py::none() : products.front()->entity;
+}
+
 py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
     const CantiSlabRow row = CantiSlabRow::from_py(cs);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
@@ -369,6 +386,10 @@ PYBIND11_MODULE(Utils, m) {
           "The elements of one column row: one column, or the assembly of a two-material column; "
           "empty when skipped.");
     // --- Cantilever slabs ----------------------------------------------------------
+    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
+          py::arg("flr_tk"), py::arg("slabs"),
+          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
+          "cantilever is skipped after a printed line.");
     m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
           "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
           "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");

@@ -1,0 +1,88 @@
+"""Benchmark: cantilever slabs of thickness 0 beside many slabs.
+
+Every cantilever takes its thickness from the first slab of the model bounded
+by its grid line, so the cost of finding that slab must not grow with the
+number of slabs. The model has one floor with N cantilevers, each on its own
+grid line, and S slabs on a standard floor without floors (read, never built)
+whose grid-line lists name those lines, the cantilever first in row order
+named by the last slab. Each run is a fresh process; the time per cantilever
+is (conversion with N cantilevers - conversion with none) / N, best of
+--repeat runs.
+
+    python3 bench/canti_tower.py [--slabs 20000] [--counts 1000,2000,5000,10000,20000] [--mt]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tools"))
+
+
+def build(path, cantilevers, slabs):
+    from modeldb import ModelDB
+    db = ModelDB(path)
+    db.project()
+    sf = db.std_floor(1, 3000)
+    db.floor(sf, 0, 3000, 1)
+    other = db.std_floor(2, 3000)        # no floor: its slabs are read, never built
+    grids = []
+    for i in range(cantilevers):
+        x, y = (i % 100) * 8000, (i // 100) * 8000
+        grids.append(db.line(sf, (x, y), (x + 6000, y)))
+        db.canti_slab(sf, grids[-1], 1500, side=1, thick=0)
+    for j in range(slabs):
+        i = slabs - 1 - j                    # slab j names the line of cantilever slabs-1-j
+        named = [grids[i]] if i < cantilevers else []
+        db.slab(other, (0, 6000, 6000, 0), (0, 0, -4000, -4000), (0, 0, 0, 0),
+                named + [10 ** 7 + 3 * j + k for k in range(3)], thick=100 + j % 50)
+    db.close()
+
+
+def child(args):
+    import Kormand
+    t = time.perf_counter()
+    Kormand.Create(args.db, args.out, args.mt)
+    print(time.perf_counter() - t)
+
+
+def convert(db, out, mt, repeat):
+    cmd = [sys.executable, __file__, "--child", "--db", db, "--out", out] + (["--mt"] if mt else [])
+    runs = []
+    for _ in range(repeat):
+        runs.append(float(subprocess.run(cmd, check=True, capture_output=True, text=True).stdout.split()[-1]))
+    return min(runs)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--slabs", type=int, default=20000)
+    p.add_argument("--counts", default="1000,2000,5000,10000,20000")
+    p.add_argument("--repeat", type=int, default=3)
+    p.add_argument("--mt", action="store_true", help="build on the thread pool")
+    p.add_argument("--child", action="store_true")
+    p.add_argument("--db"), p.add_argument("--out")
+    args = p.parse_args()
+    if args.child:
+        return child(args)
+
+    tmp = tempfile.mkdtemp(prefix="kormand-canti-")
+    base_db = os.path.join(tmp, "base.db")
+    build(base_db, 0, args.slabs)
+    base = convert(base_db, os.path.join(tmp, "base.ifc"), args.mt, args.repeat)
+    print("slabs %d  mt=%s  conversion without cantilevers %.3f s" % (args.slabs, args.mt, base))
+    per = []
+    for n in [int(c) for c in args.counts.split(",")]:
+        db = os.path.join(tmp, "canti-%d.db" % n)
+        build(db, n, args.slabs)
+        seconds = convert(db, os.path.join(tmp, "canti-%d.ifc" % n), args.mt, args.repeat)
+        per.append((seconds - base) / n)
+        print("cantilevers %6d  conversion %7.3f s  per cantilever %7.1f us" % (n, seconds, per[-1] * 1e6))
+    print("largest / smallest time per cantilever: %.2f" % (max(per) / min(per)))
+
+
+if __name__ == "__main__":
+    main()
