@@ -1,8 +1,11 @@
 #include "driver/conversion.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 
@@ -30,9 +33,21 @@ namespace {
 constexpr std::uintmax_t kPoolThreshold = 20971520;  // databases larger than this use the pool
 constexpr const char* kVersion = "0.1.0";
 
-[[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path) {
-    PyErr_SetObject(type, py::make_tuple(ENOENT, message, path).ptr());
+[[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path,
+                                 int err = ENOENT) {
+    PyErr_SetObject(type, py::make_tuple(err, message, path).ptr());
     throw py::error_already_set();
+}
+
+// The floor list beside `output`: its file name followed by ".json", in the same folder.
+fs::path floor_list_path(const std::string& output) {
+    const fs::path out(output);
+    return out.parent_path() / (out.filename().string() + ".json");
+}
+
+// A hidden name beside `path` for writing it before it is renamed into place.
+std::string part_path(const fs::path& path) {
+    return (path.parent_path() / ("." + path.filename().string() + "." + create_guid() + ".part")).string();
 }
 
 // The Python value of a number as a row holds it.
@@ -69,10 +84,25 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> lastPooledRows{0};
+}  // namespace
+
 void Create(const std::string& input, const std::string& output, bool mt) {
+    // Conversions share `config`, so one process runs one at a time: a second
+    // caller waits here, without the interpreter lock, until the first returns.
+    static std::mutex oneAtATime;
+    std::unique_lock<std::mutex> turn(oneAtATime, std::defer_lock);
+    {
+        py::gil_scoped_release release;
+        turn.lock();
+    }
     Conversion conversion(input, output, mt);
+    lastPooledRows = 0;
     conversion.run();
 }
+
+std::size_t pooledRows() { return lastPooledRows; }
 
 Conversion::Conversion(std::string input, std::string output, bool mt)
     : input_(std::move(input)), output_(std::move(output)), mt_(mt) {}
@@ -101,7 +131,23 @@ void Conversion::setUp() {
     std::error_code ec;
     if (!fs::exists(input_, ec)) raise_os_error(PyExc_FileNotFoundError, "model database not found", input_);
     if (fs::is_directory(input_, ec))
-        raise_os_error(PyExc_IsADirectoryError, "model database is a folder, not a file", input_);
+        raise_os_error(PyExc_IsADirectoryError, "model database is a folder, not a file", input_, EISDIR);
+
+    // The output, before anything is written: its folder exists, it is not a
+    // folder itself, and neither it nor its floor list is the model database
+    // (also not through a link or another spelling of the path).
+    if (output_.empty()) throw py::value_error("the output path is empty");
+    const fs::path out(output_);
+    const fs::path folder = out.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        raise_os_error(PyExc_FileNotFoundError, "output folder does not exist", folder.string());
+    if (fs::is_directory(out, ec))
+        raise_os_error(PyExc_IsADirectoryError, "output is a folder, not a file", output_, EISDIR);
+    for (const fs::path& written : {out, floor_list_path(output_)})
+        if (fs::equivalent(input_, written, ec))
+            throw py::value_error("output '" + written.string() + "' is the model database '" + input_ +
+                                  "' itself: input and output must differ");
+
     if (fs::file_size(input_) > kPoolThreshold) mt_ = true;
     if (mt_) py::print("use multithread");
 
@@ -134,12 +180,25 @@ void Conversion::createIfcFile(const std::string& schema) {
     values.version = kVersion;
     const std::string header = fill_header(values);
 
-    // The filled header goes through a temporary file, which the IFC library parses.
+    // The filled header goes through a temporary file, which the IFC library
+    // parses; the file is removed once read, also when writing or reading it fails.
     py::module_ os = py::module_::import("os");
     py::tuple made = py::module_::import("tempfile").attr("mkstemp")(py::arg("suffix") = ".ifc");
-    os.attr("write")(made[0], py::bytes(header));
+    struct RemovedAtEnd {
+        std::string path;
+        ~RemovedAtEnd() {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } temporary{made[1].cast<std::string>()};
+    try {
+        os.attr("write")(made[0], py::bytes(header));
+    } catch (...) {
+        os.attr("close")(made[0]);
+        throw;
+    }
     os.attr("close")(made[0]);
-    py::object file = py::module_::import("ifcopenshell").attr("open")(made[1]);
+    py::object file = py::module_::import("ifcopenshell").attr("open")(temporary.path);
     ifc_ = std::make_unique<IfcFile>(file);
 
     py::module_ config = py::module_::import("config");
@@ -206,9 +265,19 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         if (s.v > h.top.v) h.top = s;
     }
 
+    // Elevations and heights go into the floor list and the storeys: each must be a finite number.
     std::vector<const FloorRow*> order;
     for (const FloorRow& f : floors_) {
         if (f.LevelB.isNull()) throw py::value_error("floor " + f.No.str() + " has no elevation");
+        const struct {
+            const Num& value;
+            int field;
+            const char* name;
+        } numbers[] = {{f.LevelB, 1, "elevation (LevelB)"}, {f.Height, 2, "height (Height)"}};
+        for (const auto& n : numbers)
+            if (!std::isfinite(n.value.v))
+                throw py::value_error("floor " + f.No.str() + ": its " + n.name + " is not a finite number: " +
+                                      py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -228,9 +297,13 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             if (same_value(g.StdFlrNo, f->StdFlrNo)) {
                 auto it = highest.find(g.StdFlrID.v);
                 if (it != highest.end() && !g.StdFlrID.isNull()) {
-                    if (it->second.missing)
-                        throw py::value_error("Beam_" + it->second.missing->BeamID.str() +
-                                              ": its offset (HDiff1) or its joint's offset is missing");
+                    if (const BeamRow* b = it->second.missing) {
+                        const std::string name = "Beam_" + b->BeamID.str();
+                        if (b->Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
+                        if (b->HDiff1.isNull()) throw py::value_error(name + ": its offset (HDiff1) is missing");
+                        throw py::value_error(name + ": the offset (HDiff) of its joint " + b->Jt1ID.str() +
+                                              " is missing");
+                    }
                     top = it->second.top;
                 }
                 break;
@@ -240,20 +313,25 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         records.append(rec);
     }
 
-    const fs::path out(output_);
-    const fs::path folder = out.parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !fs::is_directory(folder, ec))
-        raise_os_error(PyExc_FileNotFoundError, "output folder does not exist", folder.string());
-    const fs::path listPath = folder / (out.filename().string() + ".json");
-    py::object fp = py::module_::import("builtins").attr("open")(listPath.string(), "w");
+    // Written under a temporary name and renamed into place when complete, so a
+    // failed write leaves an earlier floor list as it was and no partial file.
+    const fs::path listPath = floor_list_path(output_);
+    const std::string part = part_path(listPath);
     try {
-        py::module_::import("json").attr("dump")(records, fp);
-    } catch (...) {
+        py::object fp = py::module_::import("builtins").attr("open")(part, "w");
+        try {
+            py::module_::import("json").attr("dump")(records, fp);
+        } catch (...) {
+            fp.attr("close")();
+            throw;
+        }
         fp.attr("close")();
+        py::module_::import("os").attr("replace")(part, listPath.string());
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(part, ec);
         throw;
     }
-    fp.attr("close")();
 }
 
 // ---------------------------------------------------------------- storeys
@@ -315,36 +393,40 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fWalls = of_floor(walls_, stdFlrID_);
     const auto fBraces = of_floor(braces_, stdFlrID_);
     const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlrID_);
-    const utils::Schema schema{!ifc_->isIfc2x3()};
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
     // either way the results join the list in row order.
+    // Plans are computed first (in parallel on the pool, without the
+    // interpreter lock), then emitted one after another in row order.
+    auto add = [&](const utils::MemberPlan& plan) {
+        ProductList result = utils::emit(*ifc_, plan);
+        objectlists.insert(objectlists.end(), result.begin(), result.end());
+    };
     auto build = [&](const auto& rows, auto&& builder) {
         using Row = std::remove_cvref_t<decltype(*rows.front())>;
         if (mt_) {
-            for (ProductList& result : parallel_map<ProductList, Row>(rows, builder))
-                objectlists.insert(objectlists.end(), result.begin(), result.end());
+            for (const utils::MemberPlan& plan : parallel_map<utils::MemberPlan, Row>(rows, builder)) add(plan);
+            pooledRows_ += rows.size();
+            lastPooledRows = pooledRows_;
         } else {
-            for (const Row* row : rows) {
-                ProductList result = builder(*row);
-                objectlists.insert(objectlists.end(), result.begin(), result.end());
-            }
+            for (const Row* row : rows) add(builder(*row));
         }
     };
+    const utils::Schema schema{!ifc_->isIfc2x3()};
     // Beams meet their partners through the floor's joint index, built once.
     const FloorJoints joints(fBeams, fColumns, fWalls);
     build(fBeams, [&](const BeamRow& b) {
         const auto links = beam::getConnectBeams(b, joints);
-        return utils::CreateBeam(*ifc_, b, stdFlr,
-                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>());
+        return utils::CreateBeam(b, stdFlr,
+                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>(),
+                                 schema);
     });
-    build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(*ifc_, b, stdFlr); });
-    build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(*ifc_, c, stdFlr); });
-    build(fCantiSlabs, [&](const CantiSlabRow& cs) {
-        return utils::emit(*ifc_, utils::planCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema));
-    });
-    build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(*ifc_, b, stdFlr); });
+    build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
+    build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(c, stdFlr, schema); });
+    build(fCantiSlabs,
+          [&](const CantiSlabRow& cs) { return utils::planCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema); });
+    build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(b, stdFlr, schema); });
     return objectlists;
 }
 
@@ -489,9 +571,7 @@ void Conversion::writeIfc() {
     // Written under a temporary name beside the output and renamed when
     // complete, so a failed write never leaves a partial file at `output`.
     py::module_ os = py::module_::import("os");
-    const fs::path out(output_);
-    const std::string part = (out.parent_path() / ("." + out.filename().string() + "." + create_guid() + ".part"))
-                                 .string();
+    const std::string part = part_path(fs::path(output_));
     try {
         ifc_->file().attr("write")(part);
         os.attr("replace")(part, output_);

@@ -20,6 +20,10 @@ namespace py = pybind11;
 // Runs a whole conversion; see Conversion.
 void Create(const std::string& input, const std::string& output, bool mt);
 
+// How many member rows had their plans computed on the pool in the last
+// conversion (0 when it ran without the pool).
+std::size_t pooledRows();
+
 class Conversion {
 public:
     Conversion(std::string input, std::string output, bool mt);
@@ -71,6 +75,7 @@ private:
         Num number;
     };
     std::vector<Storey> stories_;
+    std::size_t pooledRows_ = 0;
 };
 
 }  // namespace kormand::driver

@@ -7,7 +7,9 @@ namespace kormand::driver {
 
 // The header template: header section and the shared entities #1 to #21
 // (person, organisation, application, owner history, world placement, units,
-// the "Model" and "Plan" contexts).
+// the "Model" and "Plan" contexts). The header's author and organisation are
+// each one empty string, and the owner history, which marks everything as
+// added, is last modified when it is created.
 extern const char* const kHeaderTemplate;
 
 struct HeaderValues {

@@ -2,6 +2,7 @@
 // conversion writes IFC4 then, IFC2X3 otherwise.
 #include <string>
 
+#include "sect/kinds.hpp"
 #include "sect/sect.hpp"
 
 namespace sect {
@@ -23,9 +24,12 @@ bool TaperSects(py::handle conn, const std::string& table) {
         throw py::value_error("TaperSects: " + py::repr(py::str(table)).cast<std::string>() +
                               " is not a section table (tblBeamSect, tblColSect or tblBraceSect)");
 
+    // The tapered kinds of the kind table, as fixed numbers in the statement.
+    std::string where;
+    for (const SectionKind& kind : sectionKinds())
+        if (kind.tapered) where += (where.empty() ? " WHERE Kind=" : " OR Kind=") + std::to_string(kind.code);
     py::object cursor = conn.attr("cursor")();
-    cursor.attr("execute")(std::string("SELECT ID, Kind FROM ") + sectionTable +
-                           " WHERE Kind=21 OR Kind=22 OR Kind=23 OR Kind=30 OR Kind=50 OR Kind=51");
+    cursor.attr("execute")(std::string("SELECT ID, Kind FROM ") + sectionTable + where);
     return !cursor.attr("fetchone")().is_none();
 }
 

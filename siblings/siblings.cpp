@@ -4,6 +4,10 @@
 
 namespace kormand::siblings {
 
+// The joints by id, the first of a duplicated id only (the lowest rowid, as a
+// plain look-up by id finds it), so a member joined to its joints is never doubled.
+#define FIRST_JOINTS "(SELECT * FROM tblJoint WHERE rowid IN (SELECT MIN(rowid) FROM tblJoint GROUP BY ID))"
+
 bool IsConcrete(py::handle conn) {
     py::list rows = sql::fetchAll(conn, "SELECT MatKind FROM tblProject ORDER BY ID LIMIT 1");
     if (py::len(rows) == 0) return true;
@@ -45,7 +49,7 @@ py::list getColumns(py::handle conn) {
     return sql::fetchAll(conn,
                      "SELECT c.StdFlrID, c.ID, c.EccX, c.EccY, c.JtID, j.X, j.Y, s.ShapeVal, c.Rotation, c.HDiffB, "
                      "s.Kind, s.Mat, c.HDiff "
-                     "FROM tblColSeg c LEFT JOIN tblJoint j ON j.ID = c.JtID "
+                     "FROM tblColSeg c LEFT JOIN " FIRST_JOINTS " j ON j.ID = c.JtID "
                      "LEFT JOIN tblColSect s ON s.ID = c.SectID ORDER BY c.StdFlrID, c.ID");
 }
 
@@ -53,8 +57,8 @@ py::list getBraces(py::handle conn) {
     return sql::fetchAll(conn,
                      "SELECT b.StdFlrID, b.ID, b.Jt1ID, b.Jt2ID, b.EccX1, b.EccY1, b.EccX2, b.EccY2, b.H1, b.H2, "
                      "b.Rotation, j1.X, j1.Y, j2.X, j2.Y, s.ShapeVal, s.Mat, s.Kind, b.HDiff1, b.HDiff2 "
-                     "FROM tblBraceSeg b LEFT JOIN tblJoint j1 ON j1.ID = b.Jt1ID "
-                     "LEFT JOIN tblJoint j2 ON j2.ID = b.Jt2ID "
+                     "FROM tblBraceSeg b LEFT JOIN " FIRST_JOINTS " j1 ON j1.ID = b.Jt1ID "
+                     "LEFT JOIN " FIRST_JOINTS " j2 ON j2.ID = b.Jt2ID "
                      "LEFT JOIN tblBraceSect s ON s.ID = b.SectID ORDER BY b.StdFlrID, b.ID");
 }
 
@@ -69,8 +73,9 @@ py::list getCantiSlabs(py::handle conn) {
                      "SELECT c.StdFlrID, c.ID, c.\"Drop\", c.Offset, c.Side, c.Length, c.Width, c.Thick, "
                      "j1.X, j1.Y, j2.X, j2.Y, c.GridID, a.Jt1ID, jc.X, jc.Y, c.HDiff, NULL "
                      "FROM tblCantiSlab c LEFT JOIN tblGrid g ON g.ID = c.GridID "
-                     "LEFT JOIN tblJoint j1 ON j1.ID = g.Jt1ID LEFT JOIN tblJoint j2 ON j2.ID = g.Jt2ID "
-                     "LEFT JOIN tblAxis a ON a.ID = g.AxisID LEFT JOIN tblJoint jc ON jc.ID = -a.Jt1ID "
+                     "LEFT JOIN " FIRST_JOINTS " j1 ON j1.ID = g.Jt1ID "
+                     "LEFT JOIN " FIRST_JOINTS " j2 ON j2.ID = g.Jt2ID "
+                     "LEFT JOIN tblAxis a ON a.ID = g.AxisID LEFT JOIN " FIRST_JOINTS " jc ON jc.ID = -a.Jt1ID "
                      "ORDER BY c.StdFlrID, c.ID");
 }
 
@@ -89,3 +94,5 @@ py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
 }
 
 }  // namespace kormand::siblings
+
+#undef FIRST_JOINTS

@@ -218,13 +218,7 @@ def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, tapered_section):
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3") and len(f.by_type("IfcSlab")) == 6
     log = ifcopenshell.validate.json_logger()
     ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    # The fixed header template is written as it stands: FILE_NAME's author and
-    # organisation lists are empty, and its owner history (#5) is ADDED without a
-    # modification date. Everything the conversion makes must be valid.
-    errors = [str(s["message"]) for s in log.statements if s.get("level") == "error"
-              and not (s.get("instance") is not None and s["instance"].id() <= 21)]
-    errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
-    assert errors == []
+    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
 
 
 # ---------------------------------------------------------------- as the host calls them

@@ -3,9 +3,11 @@ import json
 import os
 import re
 import sqlite3
+import tempfile
 import threading
 
 import ifcopenshell
+import ifcopenshell.validate
 import pytest
 
 import Kormand
@@ -17,16 +19,28 @@ def read(path):
         return fp.read()
 
 
-def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path):
+@pytest.fixture
+def temp_folder(tmp_path, monkeypatch):
+    """An empty temporary folder of the system, for the header file a conversion parses."""
+    folder = tmp_path / "tmp"
+    folder.mkdir()
+    monkeypatch.setattr(tempfile, "tempdir", str(folder))
+    return folder
+
+
+def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path, temp_folder):
     db = model(tmp_path / "m.db")
     f = convert(db, tmp_path / "out.ifc")
+    assert list(temp_folder.iterdir()) == []  # the parsed header file is gone
     assert f.schema == "IFC2X3"
     assert f.header.file_name.name == "out.ifc"
+    assert f.header.file_name.author == ("",) and f.header.file_name.organization == ("",)
     assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", f.header.file_name.time_stamp)
     person, org = f.by_id(1), f.by_id(2)
     assert person.GivenName == "" and org.Name == ""
     history = f.by_type("IfcOwnerHistory")[0]
     assert isinstance(history.CreationDate, int) and history.ChangeAction == "ADDED"
+    assert history.LastModifiedDate == history.CreationDate
     assert [u.Name for u in f.by_type("IfcUnitAssignment")[0].Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE",
                                                                        "DEGREE"]
     project = f.by_type("IfcProject")[0]
@@ -121,21 +135,12 @@ def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch
     db.close()
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
-    # The pool builds the members on worker threads, the plain path on the calling thread.
-    builders = set()
-    create_entity = ifcopenshell.file.create_entity
-
-    def recording(self, type, *args, **kw):
-        if type in ("IfcBeam", "IfcColumn", "IfcMember"):
-            builders.add(threading.get_ident())
-        return create_entity(self, type, *args, **kw)
-
-    monkeypatch.setattr(ifcopenshell.file, "create_entity", recording)
     f = convert(db.path, tmp_path / "o.ifc", mt)
     assert ("use multithread" in capsys.readouterr().out) == pooled
     assert sorted(e.Name for e in f.by_type("IfcElement")) == [
         "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
-    assert builders and (threading.get_ident() not in builders) == pooled
+    # The pool computed the plans of all six members, the plain path none.
+    assert Kormand._pooledRows() == (6 if pooled else 0)
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
@@ -149,19 +154,99 @@ def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):
     assert config.origin is not first[1]
 
 
-def test_a_missing_database_is_reported_and_never_created(tmp_path):
-    path = tmp_path / "missing.db"
-    with pytest.raises(FileNotFoundError, match="missing.db"):
-        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
-    assert not path.exists() and not (tmp_path / "o.ifc").exists()
+def files(folder):
+    """Every file below `folder` with its contents (None for a folder)."""
+    return {str(p.relative_to(folder)): p.read_bytes() if p.is_file() else None for p in folder.rglob("*")}
 
 
-def test_a_file_that_is_not_a_model_database_is_named_in_the_error(tmp_path):
-    path = tmp_path / "notes.db"
-    path.write_text("just some text, not a database" * 200)
-    with pytest.raises(sqlite3.DatabaseError, match="notes.db"):
-        Kormand.Create(str(path), str(tmp_path / "o.ifc"))
-    assert not (tmp_path / "o.ifc").exists()
+# Each case: the input and output beside a good model m.db (one floor, one
+# beam), what the case adds to the folder d or the model, the error, a fragment
+# of its message.
+BAD_INPUTS = {
+    "the output is the database": ("m.db", "m.db", None, ValueError, "input and output must differ"),
+    "the output is a link to the database": (
+        "m.db", "link.ifc", lambda d, db: os.symlink(d / "m.db", d / "link.ifc"),
+        ValueError, "input and output must differ"),
+    "the output is the database spelt another way": (
+        "m.db", "./m.db", None, ValueError, "input and output must differ"),
+    "the floor list would be the database": (
+        "m.db", "x", lambda d, db: os.link(d / "m.db", d / "x.json"), ValueError, "input and output must differ"),
+    "the output is a folder": ("m.db", "out", lambda d, db: (d / "out").mkdir(), IsADirectoryError,
+                               "output is a folder"),
+    "the output folder does not exist": ("m.db", "nowhere/o.ifc", None, FileNotFoundError, "output folder"),
+    "the database does not exist": ("missing.db", "out.ifc", None, FileNotFoundError, "missing.db"),
+    "the database is not a model database": (
+        "notes.db", "out.ifc", lambda d, db: (d / "notes.db").write_text("just some text, not a database" * 200),
+        sqlite3.DatabaseError, "notes.db"),
+    "a floor's elevation is not a number": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, "nan", 3000, 2),
+        ValueError, r"floor 2: its elevation \(LevelB\) is not a finite number: 'nan'"),
+    "a floor's height is infinite": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, float("inf"), 2),
+        ValueError, r"floor 2: its height \(Height\) is not a finite number: inf"),
+    "a beam's grid line does not exist": (
+        "m.db", "out.ifc", lambda d, db: db.beam(1, 99, 1), ValueError, "Beam_2: its grid line is missing"),
+    "the floor list cannot be written": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2, name=b"\x80\x81"),  # a BLOB
+        TypeError, "bytes is not JSON serializable"),
+}
+
+
+@pytest.mark.parametrize("case", BAD_INPUTS)
+def test_bad_input_is_refused_and_leaves_every_file_as_it_was(tmp_path, temp_folder, case):
+    source, output, prepare, error, message = BAD_INPUTS[case]
+    db = model(tmp_path / "m.db")
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"))
+    (tmp_path / "out.ifc").write_text("an earlier IFC file")
+    (tmp_path / "out.ifc.json").write_text("an earlier floor list")
+    if prepare:
+        prepare(tmp_path, db)
+    db.close()
+    before = files(tmp_path)
+    with pytest.raises(error, match=message):
+        Kormand.Create(os.path.join(tmp_path, source), os.path.join(tmp_path, output))
+    assert files(tmp_path) == before  # nothing written, renamed or left behind, the temporary folder included
+
+
+def test_two_host_threads_converting_at_once_both_write_complete_files(tmp_path):
+    paths = []
+    for name, count in (("a", 12), ("b", 20)):
+        db = model(tmp_path / f"{name}.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
+        sf = db.sf
+        beam, column = db.beam_sect(1, "1,300,600"), db.col_sect(1, "1,500,500")
+        for i in range(count):
+            db.column(sf, db.joint(i * 6000, 0), column)
+            db.beam(sf, db.line(sf, (i * 6000, 0), (i * 6000 + 6000, 0)), beam)
+        db.close()
+        paths.append(db.path)
+
+    def summary(path):
+        f = ifcopenshell.open(str(path))
+        return sorted((t, len(f.by_type(t))) for t in {e.is_a() for e in f})
+
+    alone = []
+    for i, path in enumerate(paths):
+        Kormand.Create(path, str(tmp_path / f"alone{i}.ifc"), True)
+        alone.append(summary(tmp_path / f"alone{i}.ifc"))
+    errors = []
+
+    def run(path, output):
+        try:
+            Kormand.Create(path, output, True)
+        except BaseException as e:  # reported below, on the test's thread
+            errors.append(e)
+
+    threads = [threading.Thread(target=run, args=(p, str(tmp_path / f"both{i}.ifc"))) for i, p in enumerate(paths)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert errors == []
+    for i in range(len(paths)):
+        log = ifcopenshell.validate.json_logger()
+        ifcopenshell.validate.validate(str(tmp_path / f"both{i}.ifc"), log)
+        assert [s for s in log.statements if s.get("level") == "error"] == []
+        assert summary(tmp_path / f"both{i}.ifc") == alone[i]
 
 
 def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
@@ -171,13 +256,6 @@ def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
     with pytest.raises(sqlite3.OperationalError, match="tblColSeg"):
         Kormand.Create(db.path, str(tmp_path / "o.ifc"))
     assert sorted(os.listdir(tmp_path)) == ["m.db", "o.ifc.json"]  # the floor list was written before
-
-
-def test_an_output_folder_that_does_not_exist_is_reported(tmp_path):
-    db = model(tmp_path / "m.db")
-    db.close()
-    with pytest.raises(FileNotFoundError, match="output folder"):
-        Kormand.Create(db.path, str(tmp_path / "nowhere" / "o.ifc"))
 
 
 def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypatch):

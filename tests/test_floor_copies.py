@@ -169,8 +169,10 @@ def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
 
 
 @pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
-@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
-def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
+@pytest.mark.parametrize("tapered_section, tapered_member", [
+    (False, False), (True, False), (True, True),
+], ids=["IFC2X3", "IFC4", "IFC4 with a tapered member"])
+def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section, tapered_member):
     import ifcopenshell.validate
     db = ModelDB(str(tmp_path / "v.db"))
     sf = db.std_floor(1, 3000)
@@ -189,20 +191,19 @@ def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section):
         # a haunched box meeting a beam at 60 degrees: outline profiles, clipped, with its opening
         db.beam(sf, db.line(sf, (0, -8000), (6000, -8000)), db.beam_sect(23, "23,400,900,600,20,12"))
         db.beam(sf, db.line(sf, (6000, -8000), (9000, -2803.848)), beam)
+    if tapered_member:
+        # a tapered column: an extruded solid that tapers
+        db.column(sf, db.joint(-6000, 0), db.col_sect(22, "22,200,200,600,400,10,16,16"))
     db.close()
     out = tmp_path / "v.ifc"
     f = convert(db.path, out)
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
     assert any(rep.RepresentationType == "Clipping" for rep in f.by_type("IfcShapeRepresentation"))
+    if tapered_member:
+        assert f.by_type("IfcExtrudedAreaSolidTapered")
     log = ifcopenshell.validate.json_logger()
     ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    # The fixed header template is written as it stands: FILE_NAME's author and
-    # organisation lists are empty, and its owner history (#5) is ADDED without a
-    # modification date. Everything the conversion makes must be valid.
-    errors = [str(s["message"]) for s in log.statements if s.get("level") == "error"
-              and not (s.get("instance") is not None and s["instance"].id() <= 21)]
-    errors = [e for e in errors if "Attribute 'author'" not in e and "Attribute 'organization'" not in e]
-    assert errors == []
+    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
 
 
 def test_arc_beams_and_haunched_boxes_come_out_the_same_on_the_pool(tmp_path, capsys):

@@ -85,3 +85,21 @@ def test_an_id_with_sql_text_is_matched_as_a_value(db):
     conn = connect(db)
     assert Slab.getSlabHoles(conn, "1 OR 1=1", "1; DROP TABLE tblSlabHole") == []
     assert len(Slab.getSlabHoles(conn, 1, 1)) == 1
+
+
+def test_a_duplicated_joint_id_gives_each_member_once_with_the_first_joint(db):
+    j1, j2, centre = db.joint(100, 200), db.joint(700, 200), db.joint(0, -500)
+    for jid in (j1, j2, centre):
+        db.joint(9000, 9000, id=jid)  # a later joint of the same id
+    line = db.add("tblGrid", StdFlrID=1, Jt1ID=j1, Jt2ID=j2, AxisID=db.add("tblAxis", Jt1ID=j1, Jt2ID=j2))
+    arc = db.add("tblGrid", StdFlrID=1, Jt1ID=j1, Jt2ID=j2, AxisID=db.add("tblAxis", Jt1ID=-centre, Jt2ID=j2))
+    db.column(1, j1, db.col_sect(1, "1,400,500"))
+    db.brace(1, j1, j2, db.brace_sect(3, "3,200"))
+    db.canti_slab(1, line, 1200)
+    db.canti_slab(1, arc, 1200)
+    conn = connect(db)
+    assert [r[5:7] for r in Column.getColumns(conn)] == [(100.0, 200.0)]
+    assert [r[11:15] for r in Brace.getBraces(conn)] == [(100.0, 200.0, 700.0, 200.0)]
+    canti = Slab.getCantiSlabs(conn)
+    assert [r[8:12] for r in canti] == [(100.0, 200.0, 700.0, 200.0)] * 2
+    assert canti[1][14:16] == (0.0, -500.0)

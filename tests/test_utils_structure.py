@@ -121,10 +121,10 @@ def test_no_clip_planes_leave_the_swept_solid_alone(ifc2x3, planes):
 
 
 @pytest.mark.parametrize("planes, kind, volume", [
-    # union adds 1000..1500, cut removes 0..200
-    (None, "SweptSolid", 100 * 100 * 1300),
+    # union adds 1000..1500, cut removes 0..200; a body with a union or cut is CSG
+    (None, "CSG", 100 * 100 * 1300),
     # the plane keeps 0..900 of the column; the union is added after it, so the top is kept
-    ([((0, 0, 900), (0, 0, -1))], "Clipping", 100 * 100 * (700 + 500)),
+    ([((0, 0, 900), (0, 0, -1))], "CSG", 100 * 100 * (700 + 500)),
 ])
 def test_union_is_added_after_the_clip_planes_and_cut_subtracted_last(ifcfile, planes, kind, volume):
     union, cut = box(ifcfile, 100, 100, 500, 1000), box(ifcfile, 200, 200, 200, 0)

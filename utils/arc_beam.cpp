@@ -4,10 +4,7 @@
 #include <numbers>
 
 #include "readers/joints.hpp"
-#include "sect/sect.hpp"
 #include "utils/beam.hpp"
-#include "utils/linear_member.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
@@ -55,39 +52,27 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
 
 }  // namespace
 
-ProductList arcBeam(const IfcFile& f, const BeamCourse& b) {
+MemberPlan arcBeam(const BeamCourse& b) {
     const BeamRow& row = b.row;
     const Vector centre(numberOf(row.X0, "Beam_", row.BeamID, "X0"), numberOf(row.Y0, "Beam_", row.BeamID, "Y0"),
                         0.0);
     const Vector end1(b.trim.x1, b.trim.y1, 0.0), end2(b.trim.x2, b.trim.y2, 0.0);
 
-    IfcSection section;
+    const std::string name = "Beam_" + b.id;
     // An end on the centre gives the arc no radius to turn about.
-    if (end1 == centre || end2 == centre) {
-        report("Beam_" + b.id + ", 圆弧端点与圆心重合，未生成");
-        return {};
-    }
-    py::list profiles = sect::makeProfiles(f, b.kind, b.shapeValue);
-    if (profiles.empty()) {
-        report("Beam_" + b.id + ", 截面类型" + row.Kind.str() + "未定义");
-        return {};
-    }
+    if (end1 == centre || end2 == centre) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
+    const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);
+    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + row.Kind.str() + "未定义");
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
     // Only the first profile is revolved: an arc beam is never tapered, and of
     // a two-material section only the first material is built.
     const ArcFrame a = arcFrame(centre, end1, end2, b.z1, getHeightOfSect(b.kind, b.paras), b.ecc);
 
-    ArcStructure s;
-    s.structureType = "Beam";
-    s.name = "Beam_" + b.id;
-    s.section = profiles[0];
-    py::object axis =
-        f.create("IfcAxis1Placement", f.point(a.axisX, 0.0, 0.0), f.direction(Vector(0.0, a.axisSense, 0.0)));
-    s.axis = axis;
-    s.angle = a.angle;
-    s.position = a.position;
-    s.direction = a.direction;
-    s.refDirection = a.refDirection;
-    return {CreateArcStructure(f, s)};
+    MemberPlan plan;
+    plan.elements.push_back({"Beam", name, a.position, a.direction, a.refDirection,
+                             ArcBody{sect.profile(0), Vector(a.axisX, 0.0, 0.0), Vector(0.0, a.axisSense, 0.0),
+                                     a.angle}});
+    return plan;
 }
 
 }  // namespace kormand::utils

@@ -1,9 +1,7 @@
 #include "utils/beam.hpp"
 
 #include "readers/joints.hpp"
-#include "sect/sect.hpp"
 #include "utils/linear_member.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
@@ -13,8 +11,8 @@ const Vector up(0.0, 0.0, 1.0);
 
 }  // namespace
 
-ProductList CreateBeam(const IfcFile& f, const BeamRow& row, const StdFlrRow& stdFlr,
-                       std::span<const beam::BeamLink> connectBeams) {
+MemberPlan CreateBeam(const BeamRow& row, const StdFlrRow& stdFlr, std::span<const beam::BeamLink> connectBeams,
+                      const Schema& schema) {
     const std::string id = row.BeamID.str();
     auto number = [&](const Num& v, const char* field) { return numberOf(v, "Beam_", row.BeamID, field); };
 
@@ -38,11 +36,8 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& row, const StdFlrRow& st
     }
 
     // Two ends on one plan point give the beam no direction across it.
-    if (Vector(trim.x1, trim.y1, 0.0) == Vector(trim.x2, trim.y2, 0.0)) {
-        IfcSection section;
-        report("Beam_" + id + ", 两端点平面位置重合，未生成");
-        return {};
-    }
+    if (Vector(trim.x1, trim.y1, 0.0) == Vector(trim.x2, trim.y2, 0.0))
+        return MemberPlan::skip("Beam_" + id + ", 两端点平面位置重合，未生成");
 
     const BeamCourse course{row,
                             id,
@@ -52,53 +47,47 @@ ProductList CreateBeam(const IfcFile& f, const BeamRow& row, const StdFlrRow& st
                             number(row.Ecc, "Ecc"),
                             z1,
                             z2,
-                            trim};
+                            trim,
+                            schema};
 
     // Arc beams, whatever their kind, and the haunched kinds 21 and 23 take roads of their own.
-    if (arcMarker(row) < 0) return arcBeam(f, course);
-    if (course.kind == 21 || course.kind == 23) return haunchedBeam(f, course);
-    return straightBeam(f, course);
+    if (arcMarker(row) < 0) return arcBeam(course);
+    if (course.kind == 21 || course.kind == 23) return haunchedBeam(course);
+    return straightBeam(course);
 }
 
-ProductList straightBeam(const IfcFile& f, const BeamCourse& b) {
+MemberPlan straightBeam(const BeamCourse& b) {
     const BeamTrim& t = b.trim;
     Vector vBeam(t.x2 - t.x1, t.y2 - t.y1, b.z2 - b.z1);
 
-    IfcSection section;
-    py::list profiles = sect::makeProfiles(f, b.kind, b.shapeValue);
-    if (profiles.empty()) {
-        report("Beam_" + b.id + ", 截面类型" + b.row.Kind.str() + "未定义");
-        return {};
-    }
-    const bool tapered = IsTaper(b.kind) && profiles.size() > 1;
+    const std::string name = "Beam_" + b.id;
+    const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);
+    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + b.row.Kind.str() + "未定义");
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
     // A tapered beam's axis runs from the start section's centre to the end
     // section's, so that its top stays on the line through both top points.
-    if (tapered) vBeam = reviseDirection(vBeam, b.kind, b.paras);
+    if (sect.tapered) vBeam = reviseDirection(vBeam, b.kind, b.paras);
     const double h = getHeightOfSect(b.kind, b.paras);
 
     Vector left = up.cross(vBeam);
     left.normalize();
-    StraightStructure s;
-    s.structureType = "Beam";
-    s.name = "Beam_" + b.id;
-    s.section = profiles[0];
-    s.L = vBeam.Length();
-    s.position = Vector(t.x1, t.y1, b.z1 - h / 2) + left * b.ecc;
-    s.direction = Vector(vBeam).normalize();
-    s.refDirection = vBeam.cross(up).normalize();
-    for (const JointPlane& p : t.planesOnAxis(s.L)) s.clipPlanes.push_back({p.point, p.normal});
-    if (tapered) s.section2 = profiles[1];
-    ProductPtr beam = CreateStraightStructure(f, s);
-
+    StraightBody body;
+    body.section = sect.profile(0);
+    body.L = vBeam.Length();
+    for (const JointPlane& p : t.planesOnAxis(body.L)) body.clipPlanes.push_back({p.point, p.normal});
+    if (sect.tapered) body.section2 = sect.profile(1);
+    ElementPlan beam{"Beam", name, Vector(t.x1, t.y1, b.z1 - h / 2) + left * b.ecc, Vector(vBeam).normalize(),
+                     vBeam.cross(up).normalize(), body};
     if (b.z1 != b.z2) {
         const BeamRow& r = b.row;
-        beam->entity.attr("Description") =
+        beam.description =
             "(" + r.ZDiff1.str() + "," + r.HDiff1.str() + "), (" + r.ZDiff2.str() + "," + r.HDiff2.str() + ")";
     }
-    if (tapered || profiles.size() < 2) return {beam};
-
-    s.section = profiles[1];
-    return compositeMember(f, beam, std::move(s), "Beam_" + b.id);
+    MemberPlan plan;
+    plan.elements.push_back(beam);
+    if (!sect.composite) return plan;
+    std::get<StraightBody>(beam.body).section = sect.profile(1);
+    return compositeMember(std::move(plan), std::move(beam), name);
 }
 
 }  // namespace kormand::utils

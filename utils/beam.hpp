@@ -1,12 +1,10 @@
-// Beams: one beam row of a standard floor becomes the beam's IFC products.
+// Beams: one beam row of a standard floor becomes the plan of its IFC products.
 //
 // Every beam goes through the same common steps (its end top heights, the two
 // skips, the trimming at its joints); then arc beams and the haunched kinds 21
 // and 23 take roads of their own, and every other beam is a straight beam:
 // plain, sloped, tapered, or composite (two parts in an assembly).
 #pragma once
-
-#include <pybind11/pybind11.h>
 
 #include <span>
 #include <string>
@@ -15,8 +13,7 @@
 #include "readers/rows.hpp"
 #include "core/rows.hpp"
 #include "utils/beam_trim.hpp"
-#include "core/ifc.hpp"
-#include "core/product.hpp"
+#include "utils/plan.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {
@@ -33,6 +30,7 @@ struct BeamCourse {
     // Plan ends after trimming (trim.x1 ... trim.y2) and the cuts of skew ends,
     // in plan distances from the trimmed end 1 (see BeamTrim::planesOnAxis).
     BeamTrim trim;
+    Schema schema;           // the file's schema: tapered sections only under IFC4
 };
 
 // The products of one beam: [] when it is skipped (a rigid link, a beam whose
@@ -40,15 +38,16 @@ struct BeamCourse {
 // printed line of the last two), [the IfcBeam], [the IfcElementAssembly] of a
 // composite beam, or [the IfcBeam, its IfcOpeningElement] of a haunched box.
 // `connectBeams` are the beam's joint partners (Beam's getConnectBeams; empty
-// for an arc beam). Runs on any thread; creates its entities in one IfcSection.
-ProductList CreateBeam(const IfcFile& f, const BeamRow& beam, const StdFlrRow& stdFlr,
-                       std::span<const beam::BeamLink> connectBeams);
+// for an arc beam). A plain computation: safe on any thread, without the
+// interpreter lock.
+MemberPlan CreateBeam(const BeamRow& beam, const StdFlrRow& stdFlr, std::span<const beam::BeamLink> connectBeams,
+                      const Schema& schema);
 
 // The straight-beam road: the section hangs half its depth below the line
 // between the two top points, shifted sideways by the eccentricity, and is
 // extruded from the trimmed end 1 to the trimmed end 2, cut by the clip planes
 // of skew joints.
-ProductList straightBeam(const IfcFile& f, const BeamCourse& beam);
+MemberPlan straightBeam(const BeamCourse& beam);
 
 // The arc road: the section, hung half its depth below end 1's top and shifted
 // along the radius by the eccentricity (outwards when positive), is revolved
@@ -56,7 +55,7 @@ ProductList straightBeam(const IfcFile& f, const BeamCourse& beam);
 // end 1 to end 2. The section stands the same way up as on a straight beam
 // running along the arc's tangent at end 1. [] with a printed line when the
 // section has no profile or an end lies on the arc's centre.
-ProductList arcBeam(const IfcFile& f, const BeamCourse& beam);
+MemberPlan arcBeam(const BeamCourse& beam);
 
 // The haunch roads (kinds 21 and 23): the beam's side view, level on top at end
 // 1's height and h1 deep at end 1, h2 at end 2, extruded across the beam by its
@@ -64,6 +63,6 @@ ProductList arcBeam(const IfcFile& f, const BeamCourse& beam);
 // its opening]: the hollow as an IfcOpeningElement related to the host by an
 // IfcRelVoidsElement and listed in the host product's openings. Skew ends are
 // cut by the same planes in space as a straight beam at the same joint.
-ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam);
+MemberPlan haunchedBeam(const BeamCourse& beam);
 
 }  // namespace kormand::utils

@@ -13,9 +13,9 @@
 #include "utils/brace.hpp"
 #include "utils/canti_slab.hpp"
 #include "utils/column.hpp"
+#include "utils/emit.hpp"
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
-#include "utils/emit.hpp"
 #include "utils/face_geometry.hpp"
 #include "utils/sections.hpp"
 #include "utils/structure.hpp"
@@ -196,20 +196,24 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
                           coord(t.moved2, t.y2, 8), p2, n2);
 }
 
-// A member builder as the host calls it: rows become records, and the C++
-// builder runs without the interpreter lock until it creates entities, as on
-// the driver's workers.
+// What a builder may know of a host's file: its schema.
+Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
+
+// A member builder as the host calls it: rows become records, the plan is
+// computed without the interpreter lock, as on the driver's workers, and then
+// emitted.
 template <class Row, auto Builder>
 py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
     const IfcFile f(std::move(ifcfile));
     const Row record = Row::from_py(row);
     const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
-    ProductList products;
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
     {
         py::gil_scoped_release release;
-        products = Builder(f, record, floor);
+        plan = Builder(record, floor, schema);
     }
-    return entities(products);
+    return entities(emit(f, plan));
 }
 
 py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
@@ -217,12 +221,13 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     const BeamRow row = BeamRow::from_py(beam);
     const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
     const Links l = links(row, connectBeams);
-    ProductList products;
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
     {
         py::gil_scoped_release release;
-        products = utils::CreateBeam(f, row, floor, l.links);
+        plan = utils::CreateBeam(row, floor, l.links, schema);
     }
-    return entities(products);
+    return entities(emit(f, plan));
 }
 
 // ---------------------------------------------------------------------------
@@ -240,7 +245,7 @@ py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr,
     const CantiSlabRow row = CantiSlabRow::from_py(cs);
     const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
-    const Schema schema{!f.isIfc2x3()};
+    const Schema schema = schemaOf(f);
     MemberPlan plan;
     {
         py::gil_scoped_release release;

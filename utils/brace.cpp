@@ -4,10 +4,8 @@
 #include <numbers>
 
 #include "readers/joints.hpp"
-#include "sect/sect.hpp"
 #include "utils/linear_member.hpp"
 #include "utils/sections.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
@@ -24,7 +22,7 @@ Vector braceSectionDirection(const Vector& axis, double rotation) {
     return app::DraftVecUtils::rotate(x, rotation, axis);
 }
 
-ProductList CreateBrace(const IfcFile& f, const BraceRow& row, const StdFlrRow& stdFlr) {
+MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
     const std::string id = row.ID.str();
     auto number = [&](const Num& v, const char* field) { return numberOf(v, "Brace_", row.ID, field); };
     const double flrHeight = storeyHeight(stdFlr);
@@ -48,34 +46,28 @@ ProductList CreateBrace(const IfcFile& f, const BraceRow& row, const StdFlrRow& 
     const double L = v.Length();
     const Vector vx = L == 0.0 ? Vector() : braceSectionDirection(v, rotation);
 
-    IfcSection section;
-    py::list profiles = sect::makeProfiles(f, kind, *row.ShapeVal);
-    if (profiles.empty()) {
-        report("Brace_" + id + ", 截面类型" + row.Kind.str() + "未定义");
-        return {};
-    }
+    const std::string name = "Brace_" + id;
+    const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
+    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + row.Kind.str() + "未定义");
     if (L == 0.0) return {};
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
 
     // The member frame stands at end 1 with the global axes; the solid frame
     // inside it runs along the brace with its x axis along vx.
-    StraightStructure s;
-    s.structureType = "Brace";
-    s.name = "Brace_" + id;
-    s.section = profiles[0];
-    s.L = L;
-    s.position = end1;
-    s.solid = solidFrame(Vector(0.0, 0.0, 0.0), Vector(v).normalize(), Vector(vx).normalize());
-    const bool tapered = IsTaper(kind) && profiles.size() > 1;
-    if (tapered) s.section2 = profiles[1];
-    ProductPtr brace = CreateStraightStructure(f, s);
-    if (tapered || profiles.size() < 2) return {brace};
+    StraightBody body;
+    body.section = sect.profile(0);
+    body.L = L;
+    body.solid = solidFrame(Vector(0.0, 0.0, 0.0), Vector(v).normalize(), Vector(vx).normalize());
+    if (sect.tapered) body.section2 = sect.profile(1);
+    MemberPlan plan;
+    plan.elements.push_back({"Brace", name, end1, Vector(0.0, 0.0, 1.0), Vector(1.0, 0.0, 0.0), body});
+    if (!sect.composite) return plan;
 
     // The second part has the brace's own frame as its member frame.
-    s.section = profiles[1];
-    s.direction = Vector(v).normalize();
-    s.refDirection = Vector(vx).normalize();
-    s.solid.reset();
-    return compositeMember(f, brace, std::move(s), "Brace_" + id);
+    body.section = sect.profile(1);
+    body.solid.reset();
+    return compositeMember(std::move(plan), {"Brace", name, end1, Vector(v).normalize(), Vector(vx).normalize(), body},
+                           name);
 }
 
 }  // namespace kormand::utils

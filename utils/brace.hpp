@@ -3,12 +3,9 @@
 // brace's rotation.
 #pragma once
 
-#include <pybind11/pybind11.h>
-
 #include "app/vector.hpp"
 #include "core/rows.hpp"
-#include "core/ifc.hpp"
-#include "core/product.hpp"
+#include "utils/plan.hpp"
 
 namespace kormand::utils {
 
@@ -23,6 +20,6 @@ Vector braceSectionDirection(const Vector& axis, double rotation);
 // [] when the section kind has no profile (with its printed line) or both ends
 // are one point, [the IfcMember] (plain or tapered), or [the
 // IfcElementAssembly] of a section of two materials. Runs on any thread.
-ProductList CreateBrace(const IfcFile& f, const BraceRow& brace, const StdFlrRow& stdFlr);
+MemberPlan CreateBrace(const BraceRow& brace, const StdFlrRow& stdFlr, const Schema& schema);
 
 }  // namespace kormand::utils

@@ -4,10 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "sect/sect.hpp"
-#include "utils/assembly.hpp"
 #include "utils/sections.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
@@ -47,7 +44,7 @@ Num lengthOf(const Num& flrHeight, const Num& hdiffB, const Num& hdiff) {
 
 }  // namespace
 
-ProductList CreateColumn(const IfcFile& f, const ColumnRow& column, const StdFlrRow& stdFlr) {
+MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const Schema& schema) {
     const std::string id = column.ID.str();
 
     // Geometry, in plain values.
@@ -62,56 +59,36 @@ ProductList CreateColumn(const IfcFile& f, const ColumnRow& column, const StdFlr
     const Vector solidPosition = vx * n.eccx + vy * n.eccy;
     const Vector foot(n.x1, n.y1, n.hdiffB);
     const Num length = lengthOf(stdFlr.Height, column.HDiffB, column.HDiff);
-    const bool tapered = IsTaper(column.Kind.v);
 
-    IfcSection section;
     if (!column.ShapeVal) throw py::value_error("Column_" + id + ": its section has no parameter text");
-    const py::list profiles = sect::makeProfiles(f, column.Kind.v, *column.ShapeVal);
-    if (profiles.empty()) {
-        py::print("Column_" + id + ", 截面类型" + column.Kind.str() + "未定义");
-        return {};
-    }
+    const MemberSection sect = memberSection("Column_" + id, column.Kind.v, *column.ShapeVal, schema);
+    if (sect.profiles == 0) return MemberPlan::skip("Column_" + id + ", 截面类型" + column.Kind.str() + "未定义");
+    if (auto line = sizeProblem("Column_" + id, sect)) return MemberPlan::skip(*line);
     if (n.notANumber) throw py::value_error("Column_" + id + ": " + n.notANumber + " is not a number");
     // A column that would end at or below its foot has no solid.
-    if (!(length.v > 0.0)) {
-        py::print("Column_" + id + ", 柱长度" + length.str() + "不大于0");
-        return {};
-    }
-    if (tapered && profiles.size() < 2)
-        throw py::index_error("Column_" + id + ": tapered section kind " + column.Kind.str() +
-                              " has no end profile");
-    const bool composite = !tapered && profiles.size() > 1;
-    const py::object profile = profiles[0];
-    const py::object profile2 = tapered ? py::object(profiles[1]) : py::object();
+    if (!(length.v > 0.0)) return MemberPlan::skip("Column_" + id + ", 柱长度" + length.str() + "不大于0");
 
     // The column: its frame on the shifted foot point, X along the turned x axis.
-    StraightStructure first;
-    first.structureType = "Column";
-    first.name = composite ? "Column_" + id + "_1" : "Columm_" + id;
-    first.section = profile;
-    first.L = length.v;
-    first.position = foot + solidPosition;
-    first.direction = Vector(0.0, 0.0, 1.0);
-    first.refDirection = vx;
-    first.section2 = profile2;
-    ProductPtr column1 = CreateStraightStructure(f, first);
-    if (!composite) return {column1};
+    MemberPlan plan;
+    StraightBody body;
+    body.section = sect.profile(0);
+    body.L = length.v;
+    if (sect.tapered) body.section2 = sect.profile(1);
+    plan.elements.push_back({"Column", sect.composite ? "Column_" + id + "_1" : "Columm_" + id, foot + solidPosition,
+                             Vector(0.0, 0.0, 1.0), vx, body});
+    if (!sect.composite) return plan;
 
     // The second material: its frame on the unshifted foot point with the
     // world axes; its solid frame carries the shift and the turn, so it
     // occupies the same place as the first part.
-    const py::object secondProfile = profiles[1];
-    StraightStructure second;
-    second.structureType = "Column";
-    second.name = "Columm_" + id + "_2";
-    second.section = secondProfile;
+    StraightBody second;
+    second.section = sect.profile(1);
     second.L = length.v;
-    second.position = foot;
-    second.direction = Vector(0.0, 0.0, 1.0);
-    second.refDirection = Vector(1.0, 0.0, 0.0);
     second.solid = solidFrame(solidPosition, Vector(0.0, 0.0, 1.0), vx);
-    ProductPtr column2 = CreateStraightStructure(f, second);
-    return {CreateAssembly(f, "Column_" + id, ProductList{column1, column2})};
+    plan.elements.push_back(
+        {"Column", "Columm_" + id + "_2", foot, Vector(0.0, 0.0, 1.0), Vector(1.0, 0.0, 0.0), second});
+    plan.assembly = "Column_" + id;
+    return plan;
 }
 
 }  // namespace kormand::utils

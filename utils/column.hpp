@@ -1,9 +1,8 @@
-// Columns: one column row of a standard floor becomes its IFC elements.
+// Columns: one column row of a standard floor becomes the plan of its IFC elements.
 #pragma once
 
 #include "core/rows.hpp"
-#include "core/ifc.hpp"
-#include "core/product.hpp"
+#include "utils/plan.hpp"
 
 namespace kormand::utils {
 
@@ -17,7 +16,7 @@ namespace kormand::utils {
 // - for a section of two materials, one IfcElementAssembly "Column_<id>" whose
 //   parts are "Column_<id>_1" and "Columm_<id>_2", in the same place.
 // A field that is not a number is an error naming the column.
-// Safe on a worker thread without the interpreter lock.
-ProductList CreateColumn(const IfcFile& f, const ColumnRow& column, const StdFlrRow& stdFlr);
+// A plain computation: safe on any thread, without the interpreter lock.
+MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const Schema& schema);
 
 }  // namespace kormand::utils

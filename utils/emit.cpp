@@ -1,34 +1,119 @@
-// Stand-in emitter for the plans of cantilever slabs (a section profile swept
-// straight or revolved), until the shared emitter replaces it.
 #include "utils/emit.hpp"
+
+#include <stdexcept>
+#include <type_traits>
+
+#include "sect/entities.hpp"
 #include "sect/sect.hpp"
+#include "utils/assembly.hpp"
 #include "utils/structure.hpp"
+
 namespace kormand::utils {
+
+namespace {
+
+py::object sectionProfile(const IfcFile& f, const SectionProfile& s) {
+    const py::list profiles = sect::makeProfiles(f, s.kind, s.shapeValue);
+    if (s.index >= profiles.size())
+        throw py::index_error("section text '" + s.shapeValue + "' has " + std::to_string(profiles.size()) +
+                              " profile(s), not a profile " + std::to_string(s.index + 1));
+    return profiles[s.index];
+}
+
+py::object outlineProfile(const IfcFile& f, const OutlineProfile& o) {
+    sect::Outline corners;
+    corners.reserve(o.points.size());
+    for (const auto& p : o.points) corners.emplace_back(p[0], p[1], 0.0);
+    const py::object name = o.name ? py::object(py::str(*o.name)) : py::object(py::none());
+    return f.create("IfcArbitraryClosedProfileDef", sect::kArea, name, sect::polyline(f, corners));
+}
+
+py::object curveProfile(const IfcFile&, const CurveProfile&) {
+    throw std::logic_error("outlines with arc edges are not written yet");
+}
+
+}  // namespace
+
+py::object emitProfile(const IfcFile& f, const Profile& p) {
+    return std::visit(
+        [&](const auto& profile) -> py::object {
+            using P = std::decay_t<decltype(profile)>;
+            if constexpr (std::is_same_v<P, SectionProfile>) return sectionProfile(f, profile);
+            else if constexpr (std::is_same_v<P, OutlineProfile>) return outlineProfile(f, profile);
+            else return curveProfile(f, profile);
+        },
+        p);
+}
+
+py::object emitSolid(const IfcFile& f, const SweptSolid& s) {
+    IfcSection section;
+    const SharedEntities& shared = f.shared();
+    py::object placement = shared.placement;
+    if (s.frame)
+        placement = f.create("IfcAxis2Placement3D", f.point(s.frame->position), f.direction(s.frame->direction),
+                             f.direction(s.frame->refDirection));
+    return f.create("IfcExtrudedAreaSolid", emitProfile(f, s.profile), placement, f.direction(s.extrusion), s.depth);
+}
+
+ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
+    IfcSection section;
+    ProductPtr p;
+    if (const auto* body = std::get_if<StraightBody>(&e.body)) {
+        // Every Python object lives in this scope, under the lock.
+        const py::object profile = emitProfile(f, body->section);
+        const py::object profile2 = body->section2 ? emitProfile(f, *body->section2) : py::object();
+        const py::object unite = body->unite ? emitSolid(f, *body->unite) : py::object();
+        const py::object cut = body->cut ? emitSolid(f, *body->cut) : py::object();
+        StraightStructure s;
+        s.structureType = e.structureType;
+        s.name = e.name;
+        s.section = profile;
+        s.L = body->L;
+        s.position = e.position;
+        s.direction = e.direction;
+        s.refDirection = e.refDirection;
+        s.solid = body->solid;
+        s.clipPlanes = body->clipPlanes;
+        s.section2 = profile2;
+        s.unite = unite;
+        s.cut = cut;
+        p = CreateStraightStructure(f, s);
+    } else {
+        const auto& arc = std::get<ArcBody>(e.body);
+        const py::object profile = emitProfile(f, arc.section);
+        const py::object axis =
+            f.create("IfcAxis1Placement", f.point(arc.axisLocation), f.direction(arc.axisDirection));
+        ArcStructure a;
+        a.structureType = e.structureType;
+        a.name = e.name;
+        a.section = profile;
+        a.axis = axis;
+        a.angle = arc.angle;
+        a.position = e.position;
+        a.direction = e.direction;
+        a.refDirection = e.refDirection;
+        p = CreateArcStructure(f, a);
+    }
+    if (e.description) p->entity.attr("Description") = *e.description;
+    return p;
+}
+
+void relateOpening(const IfcFile& f, Product& host, const ProductPtr& opening) {
+    IfcSection section;
+    f.create("IfcRelVoidsElement", create_guid(), f.ownerHistory(), py::none(), py::none(), host.entity,
+             opening->entity);
+    host.openings.push_back(opening);
+}
+
 ProductList emit(const IfcFile& f, const MemberPlan& plan) {
     IfcSection section;
-    for (const auto& l : plan.printed) py::print(l);
-    ProductList out;
-    for (const ElementPlan& e : plan.elements) {
-        if (auto* sb = std::get_if<StraightBody>(&e.body)) {
-            const auto& sp = std::get<SectionProfile>(sb->section);
-            py::list profiles = sect::makeProfiles(f, sp.kind, sp.shapeValue);
-            py::object prof = profiles[sp.index];
-            StraightStructure s;
-            s.structureType = e.structureType; s.name = e.name; s.section = prof; s.L = sb->L;
-            s.position = e.position; s.direction = e.direction; s.refDirection = e.refDirection;
-            out.push_back(CreateStraightStructure(f, s));
-        } else {
-            const auto& ab = std::get<ArcBody>(e.body);
-            const auto& sp = std::get<SectionProfile>(ab.section);
-            py::list profiles = sect::makeProfiles(f, sp.kind, sp.shapeValue);
-            py::object prof = profiles[sp.index];
-            py::object axis = f.create("IfcAxis1Placement", f.point(ab.axisLocation), f.create("IfcDirection", coords(ab.axisDirection)));
-            ArcStructure a;
-            a.structureType = e.structureType; a.name = e.name; a.section = prof; a.axis = axis; a.angle = ab.angle;
-            a.position = e.position; a.direction = e.direction; a.refDirection = e.refDirection;
-            out.push_back(CreateArcStructure(f, a));
-        }
-    }
-    return out;
+    for (const std::string& line : plan.printed) py::print(line);
+    ProductList made;
+    made.reserve(plan.elements.size());
+    for (const ElementPlan& e : plan.elements) made.push_back(emitElement(f, e));
+    for (const auto& [host, opening] : plan.voids) relateOpening(f, *made.at(host), made.at(opening));
+    if (plan.assembly && !made.empty()) return {CreateAssembly(f, *plan.assembly, made)};
+    return made;
 }
-}
+
+}  // namespace kormand::utils

@@ -1,9 +1,37 @@
-// Stand-in emitter for the plans of cantilever slabs (a section profile swept
-// straight or revolved), until the shared emitter replaces it.
+// The emitter: the one place where member plans become IFC entities. It needs
+// the interpreter lock and takes the IFC-creation lock itself, so plans
+// computed on any thread are emitted one after another.
 #pragma once
+
+#include <pybind11/pybind11.h>
+
 #include "core/ifc.hpp"
-#include "utils/plan.hpp"
 #include "core/product.hpp"
+#include "utils/plan.hpp"
+
 namespace kormand::utils {
+
+namespace py = pybind11;
+
+// Prints the plan's lines, then creates its elements in order (their
+// placements, profiles through the profile cache, solids and bodies), the
+// relations of its openings and its assembly. Returns the member's products:
+// none for a skipped member, the assembly alone for a composite one, else the
+// elements in order.
 ProductList emit(const IfcFile& f, const MemberPlan& plan);
-}
+
+// One element of a plan.
+ProductPtr emitElement(const IfcFile& f, const ElementPlan& e);
+
+// One solid alone, e.g. for a host call that hands back solids.
+py::object emitSolid(const IfcFile& f, const SweptSolid& s);
+
+// A profile of a plan.
+py::object emitProfile(const IfcFile& f, const Profile& p);
+
+// An IfcRelVoidsElement (new GlobalId, the owner history, no name or
+// description) that makes `opening` a void of `host`; the opening is recorded
+// in the host's openings, so floor copies copy it with its host.
+void relateOpening(const IfcFile& f, Product& host, const ProductPtr& opening);
+
+}  // namespace kormand::utils

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "core/pytext.hpp"
-#include "sect/entities.hpp"
+#include "sect/kinds.hpp"
 #include "utils/beam.hpp"
-#include "utils/linear_member.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
@@ -37,7 +35,9 @@ HaunchSection haunchSection(const BeamCourse& beam, bool box) {
             throw py::value_error("Beam_" + beam.id + ": " + e.what());
         }
     };
-    HaunchSection s{item(1), item(2), item(3)};
+    // Width, start and end depth as the kind table reads them.
+    const sect::SectionKind& row = *sect::sectionKind(beam.kind);
+    HaunchSection s{item(row.width), item(row.depth), item(row.endDepth)};
     if (box) s.t4 = item(4), s.t5 = item(5);
     return s;
 }
@@ -57,14 +57,10 @@ std::vector<ClipPlane> planesAcross(const BeamTrim& t, double along, double acro
     return planes;
 }
 
-// A closed outline in its frame's XY plane (y downwards from the beam's top).
-py::object outlineProfile(const IfcFile& f, py::object name, const sect::Outline& corners) {
-    return f.create("IfcArbitraryClosedProfileDef", sect::kArea, name, sect::polyline(f, corners));
-}
 
 }  // namespace
 
-ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam) {
+MemberPlan haunchedBeam(const BeamCourse& beam) {
     const bool box = beam.kind == 23;
     const HaunchSection hs = haunchSection(beam, box);
     const BeamTrim& t = beam.trim;
@@ -79,50 +75,32 @@ ProductList haunchedBeam(const IfcFile& f, const BeamCourse& beam) {
     left.normalize();
     const Vector pos = Vector(t.x1, t.y1, beam.z1) + left * (beam.ecc - hs.b / 2);
 
-    IfcSection section;
-    const sect::Outline side{{0.0, 0.0, 0.0}, {L0, 0.0, 0.0}, {L0, hs.h2, 0.0}, {0.0, hs.h1, 0.0}};
-    py::object name = py::none();
+    // The side outline, in the frame's XY plane (y downwards from the beam's top).
+    OutlineProfile side{std::nullopt, {{0.0, 0.0}, {L0, 0.0}, {L0, hs.h2}, {0.0, hs.h1}}};
     if (!box)
-        name = py::str("21," + core::py_format_0f(hs.b) + "," + core::py_format_0f(hs.h1) + "," +
-                       core::py_format_0f(hs.h2));
-    py::object profile = outlineProfile(f, name, side);
-
-    StraightStructure s;
-    s.structureType = "Beam";
-    s.name = "Beam_" + beam.id;
-    s.section = profile;
-    s.L = hs.b;
-    s.position = pos;
-    s.direction = left;
-    s.refDirection = along;
-    s.clipPlanes = planesAcross(t, 0.0, hs.b / 2);
-    ProductPtr host = CreateStraightStructure(f, s);
-    if (!box) return {host};
+        side.name = "21," + core::py_format_0f(hs.b) + "," + core::py_format_0f(hs.h1) + "," +
+                    core::py_format_0f(hs.h2);
+    StraightBody body;
+    body.section = side;
+    body.L = hs.b;
+    body.clipPlanes = planesAcross(t, 0.0, hs.b / 2);
+    MemberPlan plan;
+    plan.elements.push_back({"Beam", "Beam_" + beam.id, pos, left, along, body});
+    if (!box) return plan;
 
     // The hollow: between the side plates, below the top plate and above the
     // bottom plate, from before end 1 to past end 2.
     const double run = L0 + 2 * kHollowOverrun;
-    const sect::Outline hollow{{0.0, 0.0, 0.0},
-                               {run, 0.0, 0.0},
-                               {run, hs.h2 - 2 * hs.t4, 0.0},
-                               {0.0, hs.h1 - 2 * hs.t4, 0.0}};
-    py::object hollowProfile = outlineProfile(f, py::none(), hollow);
-
-    StraightStructure v;
-    v.structureType = "Opening";
-    v.name = "Hole_" + beam.id;
-    v.section = hollowProfile;
-    v.L = hs.b - 2 * hs.t5;
-    v.position = pos + along * -kHollowOverrun + left * hs.t5 + Vector(0.0, 0.0, -hs.t4);
-    v.direction = left;
-    v.refDirection = along;
-    v.clipPlanes = planesAcross(t, kHollowOverrun, hs.b / 2 - hs.t5);
-    ProductPtr opening = CreateStraightStructure(f, v);
-
-    f.create("IfcRelVoidsElement", create_guid(), f.ownerHistory(), py::none(), py::none(), host->entity,
-             opening->entity);
-    host->openings.push_back(opening);
-    return {host, opening};
+    StraightBody hollow;
+    hollow.section =
+        OutlineProfile{std::nullopt, {{0.0, 0.0}, {run, 0.0}, {run, hs.h2 - 2 * hs.t4}, {0.0, hs.h1 - 2 * hs.t4}}};
+    hollow.L = hs.b - 2 * hs.t5;
+    hollow.clipPlanes = planesAcross(t, kHollowOverrun, hs.b / 2 - hs.t5);
+    plan.elements.push_back({"Opening", "Hole_" + beam.id,
+                             pos + along * -kHollowOverrun + left * hs.t5 + Vector(0.0, 0.0, -hs.t4), left, along,
+                             hollow});
+    plan.voids.push_back({0, 1});
+    return plan;
 }
 
 }  // namespace kormand::utils

@@ -1,6 +1,6 @@
 #include "utils/linear_member.hpp"
 
-#include "utils/assembly.hpp"
+#include <cmath>
 
 namespace kormand::utils {
 
@@ -11,16 +11,14 @@ double storeyHeight(const StdFlrRow& stdFlr) {
     return stdFlr.Height.v;
 }
 
-void report(const std::string& line) { py::print(line); }
-
-ProductList compositeMember(const IfcFile& f, const ProductPtr& first, StraightStructure second,
-                            const std::string& name) {
-    first->name = name + "_1";
-    first->entity.attr("Name") = first->name;
+MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::string& name) {
+    plan.elements.front().name = name + "_1";
     second.name = name + "_2";
-    second.section2 = py::handle();
-    ProductPtr part2 = CreateStraightStructure(f, second);
-    return {CreateAssembly(f, name, ProductList{first, part2})};
+    second.description.reset();
+    std::get<StraightBody>(second.body).section2.reset();
+    plan.elements.push_back(std::move(second));
+    plan.assembly = name;
+    return plan;
 }
 
 }  // namespace kormand::utils

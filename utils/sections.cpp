@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/pytext.hpp"
+#include "sect/kinds.hpp"
 
 namespace kormand::utils {
 
@@ -34,40 +35,71 @@ double paraValue(const Paras& paras, std::size_t i) {
 }
 
 bool IsTaper(double kind) {
-    if (kind >= 21 && kind <= 23) return true;
-    if (kind == 30) return true;
-    if (kind == 50) return true;
-    if (kind == 51) return true;
-    return false;
+    // The haunched kinds 21 to 23 are tested as a range, so 22.5 counts too.
+    return sect::isTapered(kind) || (kind > 21 && kind < 23);
 }
 
 double getHeightOfSect(double kind, const Paras& paras) {
-    // Circular sections (of the first profile for the two-material kinds): the outer diameter.
-    if (kind == 3 || kind == 8 || kind == 12 || kind == 103 || kind == 104 || kind == 105)
-        return paraValue(paras, 1);
+    const sect::SectionKind* row = sect::sectionKind(kind);
+    const int item = row ? row->depth : 2;  // a kind without a row: item 2
+    if (item != 0) return paraValue(paras, item);
     // Regular polygon: twice the apothem of its circumscribed circle's diameter.
-    if (kind == 4) {
-        const double r = paraValue(paras, 1), n = paraValue(paras, 2);
-        if (n == 0.0)
-            throw py::value_error("regular polygon section '" + joined(paras) + "' has 0 sides (item 2)");
-        return r * std::cos(std::numbers::pi / n);
-    }
-    // Tapered I-section: the start depth.
-    if (kind == 22) return paraValue(paras, 3);
-    // Every other kind.
-    return paraValue(paras, 2);
+    const double r = paraValue(paras, 1), n = paraValue(paras, 2);
+    if (n == 0.0) throw py::value_error("regular polygon section '" + joined(paras) + "' has 0 sides (item 2)");
+    return r * std::cos(std::numbers::pi / n);
 }
 
 Vector reviseDirection(const Vector& v, double kind, const Paras& paras) {
-    double h1 = 0.0, h2 = 0.0;
-    if (kind == 21 || kind == 23) {
-        h1 = paraValue(paras, 2), h2 = paraValue(paras, 3);
-    } else if (kind == 22) {
-        h1 = paraValue(paras, 3), h2 = paraValue(paras, 4);
-    } else {
-        return v;
-    }
+    const sect::SectionKind* row = sect::sectionKind(kind);
+    if (!row || !row->levelTop) return v;
+    const double h1 = paraValue(paras, row->depth), h2 = paraValue(paras, row->endDepth);
     return v + Vector(0.0, 0.0, h1 * 0.5 - h2 * 0.5);
+}
+
+}  // namespace kormand::utils
+
+namespace kormand::utils {
+
+namespace {
+
+// An error of the section rules with the member's name put in front.
+template <class Error>
+[[noreturn]] void rethrowNamed(const std::string& member, const Error& e) {
+    throw Error(member + ": " + e.what());
+}
+
+}  // namespace
+
+MemberSection memberSection(const std::string& member, double kind, const std::string& shapeValue,
+                            const Schema& schema) {
+    MemberSection s;
+    s.kind = kind;
+    s.shapeValue = shapeValue;
+    s.profiles = sect::profileCount(kind, schema.ifc4);
+    if (s.profiles == 0) return s;
+    const sect::SectionKind& row = *sect::sectionKind(kind);
+    double p[sect::kMostItems + 1] = {};
+    try {
+        sect::readItems(row, shapeValue, p);
+    } catch (const py::index_error& e) {
+        rethrowNamed(member, e);
+    } catch (const py::value_error& e) {
+        rethrowNamed(member, e);
+    }
+    s.tapered = row.tapered;
+    s.composite = !row.tapered && s.profiles > 1;
+    return s;
+}
+
+std::optional<std::string> sizeProblem(const std::string& member, const MemberSection& section) {
+    const sect::SectionKind* row = sect::sectionKind(section.kind);
+    if (!row || section.profiles == 0) return std::nullopt;
+    double p[sect::kMostItems + 1] = {};
+    sect::readItems(*row, section.shapeValue, p);
+    // The regular polygon's depth follows from its diameter, item 1.
+    for (const int item : {row->width, row->depth == 0 ? 1 : row->depth, row->endDepth})
+        if (item != 0 && !(p[item] > 0.0)) return member + ", 截面尺寸" + section.shapeValue + "不大于0";
+    return std::nullopt;
 }
 
 }  // namespace kormand::utils

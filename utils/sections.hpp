@@ -36,3 +36,34 @@ double getHeightOfSect(double kind, const Paras& paras);
 Vector reviseDirection(const Vector& v, double kind, const Paras& paras);
 
 }  // namespace kormand::utils
+
+#include <optional>
+
+#include "utils/plan.hpp"
+
+namespace kormand::utils {
+
+// What a member's section gives it, worked out from the kind table without
+// creating anything: how many profiles, and whether they are the start and end
+// of a tapered member or the two materials of a composite one.
+struct MemberSection {
+    double kind = 0.0;
+    std::string shapeValue;
+    std::size_t profiles = 0;  // 0: the kind has no profile (in this schema)
+    bool tapered = false;
+    bool composite = false;
+    // Profile i of the section, as the emitter makes it.
+    SectionProfile profile(std::size_t i) const { return {kind, shapeValue, i}; }
+};
+
+// The section of member `member` ("Beam_12"). A text that the kind cannot
+// read (an item missing, not a number, not finite) is an error naming the
+// member.
+MemberSection memberSection(const std::string& member, double kind, const std::string& shapeValue,
+                            const Schema& schema);
+
+// The line that skips a member whose section has a width or depth of zero or
+// below (such a section has no area); none when its sizes are positive.
+std::optional<std::string> sizeProblem(const std::string& member, const MemberSection& section);
+
+}  // namespace kormand::utils

@@ -69,6 +69,17 @@ Vector acrossNormal(const Vector& n) {
     return n.cross(axis).normalize();
 }
 
+// The representation type of a straight element's body: a union or cut makes
+// a CSG body, clip planes a clipping, a tapered solid under IFC4 an advanced
+// swept solid.
+const char* bodyType(const IfcFile& f, const StraightStructure& s) {
+    const auto given = [](py::handle h) { return h && !h.is_none(); };
+    if (given(s.unite) || given(s.cut)) return "CSG";
+    if (!s.clipPlanes.empty()) return "Clipping";
+    if (given(s.section2) && !f.isIfc2x3()) return "AdvancedSweptSolid";
+    return "SweptSolid";
+}
+
 }  // namespace
 
 std::optional<SolidFrame> solidFrame(const Vector& position, const Vector& direction, const Vector& refDirection) {
@@ -128,7 +139,7 @@ ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s)
     if (s.unite && !s.unite.is_none()) solid = f.create("IfcBooleanResult", "UNION", solid, s.unite);
     if (s.cut && !s.cut.is_none()) solid = f.create("IfcBooleanResult", "DIFFERENCE", solid, s.cut);
 
-    setBody(f, context, *p, solid, s.clipPlanes.empty() ? "SweptSolid" : "Clipping");
+    setBody(f, context, *p, solid, bodyType(f, s));
     p->entity = f.create(type, create_guid(), ownerHistory, s.name, py::none(), py::none(), objectPlacement,
                          p->shape);
     return p;

@@ -43,7 +43,8 @@ struct StraightStructure {
 };
 
 // Creates the element, its member-frame placement and its "Body"
-// representation ("Clipping" when clip planes were applied, else "SweptSolid").
+// representation ("CSG" when a union or cut applies, "Clipping" when clip planes
+// were applied, "AdvancedSweptSolid" for a tapered solid under IFC4, else "SweptSolid").
 // An unknown structure type, or an end profile in an IFC2X3 file, is an error
 // raised before anything is created.
 ProductPtr CreateStraightStructure(const IfcFile& f, const StraightStructure& s);

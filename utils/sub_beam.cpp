@@ -1,14 +1,12 @@
 #include "utils/sub_beam.hpp"
 
 #include "readers/joints.hpp"
-#include "sect/sect.hpp"
 #include "utils/linear_member.hpp"
 #include "utils/sections.hpp"
-#include "utils/structure.hpp"
 
 namespace kormand::utils {
 
-ProductList CreateSubBeam(const IfcFile& f, const SubBeamRow& row, const StdFlrRow& stdFlr) {
+MemberPlan CreateSubBeam(const SubBeamRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
     const std::string id = row.ID.str();
     auto number = [&](const Num& v, const char* field) { return numberOf(v, "SubBeam_", row.ID, field); };
     const double flrHeight = storeyHeight(stdFlr);
@@ -20,37 +18,28 @@ ProductList CreateSubBeam(const IfcFile& f, const SubBeamRow& row, const StdFlrR
     const double kind = row.Kind.v;  // NaN for none: a kind without a profile
     Vector vBeam(x2 - x1, y2 - y1, z2 - z1);
 
-    IfcSection section;
-    py::list profiles = sect::makeProfiles(f, kind, *row.ShapeVal);
-    if (profiles.empty()) {
-        // Secondary beams report an undefined section under the beams' prefix.
-        report("Beam_" + id + ", 截面类型" + row.Kind.str() + "未定义");
-        return {};
-    }
+    const std::string name = "SubBeam_" + id;
+    const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
+    // Secondary beams report an undefined section under the beams' prefix.
+    if (sect.profiles == 0) return MemberPlan::skip("Beam_" + id + ", 截面类型" + row.Kind.str() + "未定义");
     // Two ends on one plan point give the beam no direction across it.
-    if (Vector(x1, y1, 0.0) == Vector(x2, y2, 0.0)) {
-        report("SubBeam_" + id + ", 两端点平面位置重合，未生成");
-        return {};
-    }
-    const bool tapered = IsTaper(kind) && profiles.size() > 1;
-    if (tapered) vBeam = reviseDirection(vBeam, kind, paras);
+    if (Vector(x1, y1, 0.0) == Vector(x2, y2, 0.0)) return MemberPlan::skip(name + ", 两端点平面位置重合，未生成");
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
+    if (sect.tapered) vBeam = reviseDirection(vBeam, kind, paras);
     const double height = getHeightOfSect(kind, paras);
 
-    StraightStructure s;
-    s.structureType = "Beam";
-    s.name = "SubBeam_" + id;
-    s.section = profiles[0];
-    s.L = vBeam.Length();
+    StraightBody body;
+    body.section = sect.profile(0);
+    body.L = vBeam.Length();
+    if (sect.tapered) body.section2 = sect.profile(1);
     // Half the depth straight below the top at end 1, not across a sloped axis.
-    s.position = Vector(x1, y1, z1 - height / 2);
-    s.direction = Vector(vBeam).normalize();
-    s.refDirection = vBeam.cross(Vector(0.0, 0.0, 1.0)).normalize();
-    if (tapered) s.section2 = profiles[1];
-    ProductPtr beam = CreateStraightStructure(f, s);
-    if (tapered || profiles.size() < 2) return {beam};
-
-    s.section = profiles[1];
-    return compositeMember(f, beam, std::move(s), "SubBeam_" + id);
+    ElementPlan beam{"Beam", name, Vector(x1, y1, z1 - height / 2), Vector(vBeam).normalize(),
+                     vBeam.cross(Vector(0.0, 0.0, 1.0)).normalize(), body};
+    MemberPlan plan;
+    plan.elements.push_back(beam);
+    if (!sect.composite) return plan;
+    std::get<StraightBody>(beam.body).section = sect.profile(1);
+    return compositeMember(std::move(plan), std::move(beam), name);
 }
 
 }  // namespace kormand::utils

@@ -3,17 +3,14 @@
 // points, extruded from end 1 to end 2. No eccentricity, no trimming, no arcs.
 #pragma once
 
-#include <pybind11/pybind11.h>
-
 #include "core/rows.hpp"
-#include "core/ifc.hpp"
-#include "core/product.hpp"
+#include "utils/plan.hpp"
 
 namespace kormand::utils {
 
 // [] when the section kind has no profile or the two ends share a plan point
 // (each with its printed line), [the IfcBeam] (plain or tapered), or [the
 // IfcElementAssembly] of a section of two materials. Runs on any thread.
-ProductList CreateSubBeam(const IfcFile& f, const SubBeamRow& beam, const StdFlrRow& stdFlr);
+MemberPlan CreateSubBeam(const SubBeamRow& beam, const StdFlrRow& stdFlr, const Schema& schema);
 
 }  // namespace kormand::utils

@@ -1,0 +1,218 @@
+#include "sect/kinds.hpp"
+
+#include <cmath>
+
+#include "core/pytext.hpp"
+#include "sect/sect.hpp"
+
+namespace sect {
+
+namespace {
+
+using Profiles = std::vector<py::object>;
+using Items = const double*;
+
+// The section kinds, one row each:
+//   code, tapered, items read, profiles, width item, depth item, end-depth item, level top, how it is built.
+// Tapered kinds give the start and the end section of the member; composite
+// kinds (12 to 15, 101 to 105) the parts of the two materials, the outer one first.
+const std::vector<SectionKind> kKinds = {
+    // rectangle
+    {1, false, 2, 1, 1, 2, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {Rect_Section(f, p[1], p[2])}; }},
+    // I-section
+    {2, false, 4, 1, 3, 2, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {I_Section(f, p[3], p[2], p[1], p[4], 0.0)}; }},
+    // circle
+    {3, false, 1, 1, 1, 1, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {Circle_Section(f, p[1])}; }},
+    // regular polygon
+    {4, false, 2, 1, 1, 0, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {NGon_Section(f, p[1], p[2])}; }},
+    // channel: the standard shape when both flanges are equal
+    {5, false, 6, 1, 3, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         if (p[3] == p[5] && p[4] == p[6]) return {U_Section(f, p[3], p[2], p[1], p[4], 0.0)};
+         return {U_Section_Ex(f, p[1], p[2], p[3], p[4], p[5], p[6])};
+     }},
+    // cross of two plates
+    {6, false, 6, 1, 0, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {HV_Section(f, p[1], p[2], p[3], p[4], p[5], p[6])}; }},
+    // hollow rectangle: the standard shape when all four walls are equal
+    {7, false, 6, 1, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         if (p[3] == p[4] && p[4] == p[5] && p[5] == p[6]) return {RH_Section(f, p[1], p[2], p[3])};
+         return {RH_Section_Ex(f, p[1], p[2], p[3], p[4], p[5], p[6])};
+     }},
+    // hollow circle
+    {8, false, 2, 1, 1, 1, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {CH_Section(f, p[1], p[2])}; }},
+    // two channels; item 4 is the thickness of both flanges
+    {9, false, 6, 1, 3, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Double_U_Section(f, p[1], p[2], p[3], p[4], p[5], p[4], p[6])};
+     }},
+    // cross of two I-sections, each as web, height, flange, width
+    {10, false, 8, 1, 4, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Double_I_Section_Ex(f, p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8])};
+     }},
+    // symmetric trapezium: item 3 extends the top edge on both sides
+    {11, false, 3, 1, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Trap_Section(f, p[1], p[2], p[3], p[3])}; }},
+    // hollow circle and the circle that fills it
+    {12, false, 2, 2, 1, 1, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {CH_Section(f, p[1], p[2]), Circle_Section(f, p[2])}; }},
+    // rectangle and I-section
+    {13, false, 6, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Rect_Section(f, p[1], p[2]), I_Section(f, p[5], p[4], p[3], p[6], 0.0)};
+     }},
+    // rectangle and hollow rectangle; a rectangle of the tube's outer size
+    // becomes its inside (item 5 the side walls, item 6 top and bottom)
+    {14, false, 6, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         double b = p[1], h = p[2];
+         if (p[1] == p[3] && p[2] == p[4]) {
+             b = p[1] - 2 * p[5];
+             h = p[2] - 2 * p[6];
+         }
+         py::object inner = Rect_Section(f, b, h);
+         if (p[5] == p[6]) return {inner, RH_Section(f, p[3], p[4], p[5])};
+         return {inner, RH_Section_Ex(f, p[3], p[4], p[6], p[5], p[6], p[5])};
+     }},
+    // rectangle and cross of two equal I-sections
+    {15, false, 6, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Rect_Section(f, p[1], p[2]), Double_I_Section(f, p[6], p[5], p[3], p[4])};
+     }},
+    // tapered rectangle: heights items 2 and 3
+    {21, true, 3, 2, 1, 2, 3, true,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Rect_Section(f, p[1], p[2]), Rect_Section(f, p[1], p[3])}; }},
+    // tapered I-section: depths items 3 and 4; the standard shape when the flanges are equal
+    {22, true, 7, 2, 2, 3, 4, true,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         if (p[1] == p[2] && p[6] == p[7])
+             return {I_Section(f, p[2], p[3], p[5], p[7], 0.0), I_Section(f, p[2], p[4], p[5], p[7], 0.0)};
+         return {I_Section_Ex(f, p[5], p[3], p[1], p[2], p[6], p[7]),
+                 I_Section_Ex(f, p[5], p[4], p[1], p[2], p[6], p[7])};
+     }},
+    // tapered hollow rectangle: heights items 2 and 3, item 4 the side walls, item 5 top and bottom
+    {23, true, 5, 2, 1, 2, 3, true,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {RH_Section_Ex(f, p[1], p[2], p[5], p[4], p[5], p[4]),
+                 RH_Section_Ex(f, p[1], p[3], p[5], p[4], p[5], p[4])};
+     }},
+    // built-up section of six plates
+    {24, false, 6, 1, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Comp1_Section(f, p[1], p[2], p[3], p[4], p[5], p[6])}; }},
+    // built-up section of eight plates
+    {25, false, 6, 1, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Comp2_Section(f, p[1], p[2], p[3], p[4], p[5], p[6])}; }},
+    // no profile
+    {26, false, 0, 0, 0, 2, 0, false, [](const kormand::IfcFile&, Items) -> Profiles { return {}; }},
+    // angle: the standard shape when both legs are equally thick
+    {28, false, 4, 1, 3, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         if (p[1] == p[4]) return {L_Section(f, p[3], p[2], p[1], 0.0)};
+         return {L_Section_Ex(f, p[3], p[2], p[1], p[4])};
+     }},
+    // T-section
+    {29, false, 4, 1, 3, 2, 0, false, [](const kormand::IfcFile& f, Items p) -> Profiles { return {T_Section(f, p[3], p[2], p[1], p[4], 0.0)}; }},
+    // tapered hollow circle
+    {30, true, 4, 2, 1, 1, 3, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {CH_Section(f, p[1], p[2]), CH_Section(f, p[3], p[4])}; }},
+    // tapered cross of two I-sections: the vertical I's height is item 9 at the
+    // start and item 2 at the end
+    {50, true, 9, 2, 0, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Double_I_Section_Ex(f, p[1], p[9], p[3], p[4], p[5], p[6], p[7], p[8]),
+                 Double_I_Section_Ex(f, p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8])};
+     }},
+    // tapered T-shaped I-section: depth of the T item 6 at the start, item 7 at the end
+    {51, true, 9, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {TI_Section(f, p[1], p[2], p[3], p[4], p[5], p[6], p[8], p[9]),
+                 TI_Section(f, p[1], p[2], p[3], p[4], p[5], p[7], p[8], p[9])};
+     }},
+    // rectangle and cross of two I-sections, each as web, flange, height, width
+    {101, false, 10, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Rect_Section(f, p[1], p[2]), Double_I_Section_Ex(f, p[3], p[5], p[4], p[6], p[7], p[9], p[8], p[10])};
+     }},
+    // rectangle and hollow circle
+    {102, false, 4, 2, 1, 2, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Rect_Section(f, p[1], p[2]), CH_Section(f, p[3], p[4])}; }},
+    // circle and I-section
+    {103, false, 5, 2, 1, 1, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Circle_Section(f, p[1]), I_Section(f, p[4], p[3], p[2], p[5], 0.0)};
+     }},
+    // circle and hollow circle
+    {104, false, 3, 2, 1, 1, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles { return {Circle_Section(f, p[1]), CH_Section(f, p[2], p[3])}; }},
+    // circle and cross of two I-sections, each as web, flange, height, width
+    {105, false, 9, 2, 1, 1, 0, false,
+     [](const kormand::IfcFile& f, Items p) -> Profiles {
+         return {Circle_Section(f, p[1]), Double_I_Section_Ex(f, p[2], p[4], p[3], p[5], p[6], p[8], p[7], p[9])};
+     }},
+    // no profile
+    {301, false, 0, 0, 0, 2, 0, false, [](const kormand::IfcFile&, Items) -> Profiles { return {}; }},
+    {302, false, 0, 0, 0, 2, 0, false, [](const kormand::IfcFile&, Items) -> Profiles { return {}; }},
+    {303, false, 0, 0, 0, 2, 0, false, [](const kormand::IfcFile&, Items) -> Profiles { return {}; }},
+    {405, false, 0, 0, 0, 2, 0, false, [](const kormand::IfcFile&, Items) -> Profiles { return {}; }},
+};
+
+
+}  // namespace
+
+const std::vector<SectionKind>& sectionKinds() { return kKinds; }
+
+const SectionKind* sectionKind(double kind) {
+    for (const SectionKind& row : kKinds)
+        if (kind == row.code) return &row;  // NaN equals no code
+    return nullptr;
+}
+
+bool isTapered(double kind) {
+    const SectionKind* row = sectionKind(kind);
+    return row && row->tapered;
+}
+
+std::size_t profileCount(double kind, bool ifc4) {
+    const SectionKind* row = sectionKind(kind);
+    if (!row || (row->tapered && !ifc4)) return 0;
+    return static_cast<std::size_t>(row->profiles);
+}
+
+std::string quoted(const std::string& text) {
+    const char q = text.find('\'') != std::string::npos && text.find('"') == std::string::npos ? '"' : '\'';
+    std::string out(1, q);
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c == q) out += '\\';
+                out += c;
+        }
+    }
+    return out + q;
+}
+
+void readItems(const SectionKind& row, const std::string& shapeValue, double* p) {
+    const std::vector<std::string> items = core::py_split(shapeValue, ',');
+    for (int i = 1; i <= row.items; ++i) {
+        if (static_cast<std::size_t>(i) >= items.size())
+            throw py::index_error("section text " + quoted(shapeValue) + " has no item " + std::to_string(i) +
+                                  ": kind " + std::to_string(row.code) + " reads items 1 to " +
+                                  std::to_string(row.items));
+        if (!core::py_parse_float(items[i], p[i]))
+            throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
+                                  " is not a number: " + quoted(items[i]));
+        // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
+        // takes them: refused here, before any entity is made.
+        if (!std::isfinite(p[i]))
+            throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
+                                  " is not a finite number: " + quoted(items[i]));
+    }
+}
+
+}  // namespace sect
