@@ -425,7 +425,7 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
     build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(c, stdFlr, schema); });
     build(fCantiSlabs,
-          [&](const CantiSlabRow& cs) { return utils::planCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema); });
+          [&](const CantiSlabRow& cs) { return utils::CreateCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema); });
     build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(b, stdFlr, schema); });
     return objectlists;
 }

@@ -102,6 +102,19 @@ def test_a_strip_beside_an_arc_edge_sweeps_the_shorter_arc(db, tmp_path, centre,
     assert shape.volume == pytest.approx(math.pi / 4 * (outer ** 2 - inner ** 2) * 150, rel=1e-3)
 
 
+def test_an_arc_strip_turns_its_section_about_the_vertical_through_the_centre(db, tmp_path):
+    db.canti_slab(db.sf, db.line(db.sf, (5000, 0), (0, 5000), centre=(0, 0)), 1000, side=1, thick=150, id=1)
+    f = convert(db, tmp_path / "m.ifc")
+    slab = named(f, "CantiSlab_1")
+    frame = slab.ObjectPlacement.RelativePlacement
+    assert frame.Location.Coordinates == (5500.0, 0.0, 2925.0)
+    assert frame.Axis.DirectionRatios == pytest.approx((0, 1, 0)) and frame.RefDirection.DirectionRatios == (-5000, 0, 0)
+    solid = slab.Representation.Representations[0].Items[0]
+    assert solid.is_a("IfcRevolvedAreaSolid") and solid.Angle == pytest.approx(90)
+    assert solid.Axis.Location.Coordinates == (5500.0, 0.0, 0.0) and solid.Axis.Axis.DirectionRatios == (0, 1, 0)
+    assert (solid.SweptArea.XDim, solid.SweptArea.YDim) == (1000.0, 150.0)
+
+
 # ---------------------------------------------------------------- thickness
 
 def slab_listing(db, std_flr, grids, thick, lines):

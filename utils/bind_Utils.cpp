@@ -249,7 +249,7 @@ py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr,
     MemberPlan plan;
     {
         py::gil_scoped_release release;
-        plan = planCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
+        plan = utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
     }
     // One element; none for a cantilever that is skipped.
     const ProductList products = emit(f, plan);

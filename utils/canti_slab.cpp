@@ -69,7 +69,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
     return t;
 }
 
-MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
+MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema&) {
     const std::string name = nameOf(cs);
     auto number = [&](const Num& n, const char* field) { return finite(n, name, field); };
@@ -82,11 +82,21 @@ MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double
     const Vector end1(number(cs.X1, "X1"), number(cs.Y1, "Y1"), 0.0);
     const Vector end2(number(cs.X2, "X2"), number(cs.Y2, "Y2"), 0.0);
     const bool arc = number(cs.ArcJt, "the arc marker") < 0;
+    // An arc edge: its centre in plan, and the radii to its ends.
+    Vector centre, r1, r2;
+    if (arc) {
+        centre = Vector(number(cs.X0, "X0"), number(cs.Y0, "Y0"), 0.0);
+        r1 = end1 - centre, r2 = end2 - centre;
+    }
 
     // Only the sign of Side tells the side; 0 tells none.
     if (side == 0.0) return MemberPlan::skip(name + ", 悬挑方向为0，未生成");
     const double dr = side / std::fabs(side);
     if (end1 == end2) return MemberPlan::skip(name + ", 支承边长度为0，未生成");
+    if (arc && (r1 == Vector() || r2 == Vector())) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
+    // The arc's central angle in degrees, 0 to 180: the shorter arc between its ends.
+    const double angle = arc ? r1.getAngle(r2) * 180.0 / pi : 0.0;
+    if (arc && angle == 0.0) return MemberPlan::skip(name + ", 支承边长度为0，未生成");
     if (!(width > 0.0)) return MemberPlan::skip(name + ", 宽度" + cs.Width.str() + "不大于0，未生成");
 
     MemberPlan plan;
@@ -126,14 +136,8 @@ MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double
         body.L = tk;
         e.body = std::move(body);
     } else {
-        const Vector centre(number(cs.X0, "X0"), number(cs.Y0, "Y0"), z);
-        const Vector p1(end1.x, end1.y, z), p2(end2.x, end2.y, z);
-        const Vector r1 = p1 - centre, r2 = p2 - centre;
-        if (r1 == Vector() || r2 == Vector()) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
+        const Vector p1(end1.x, end1.y, z);
         const double R = r1.Length();
-        const double angle = r1.getAngle(r2) * 180.0 / pi;
-        if (angle == 0.0) return MemberPlan::skip(name + ", 支承边长度为0，未生成");
-
         // The section's centre beside end 1, at mid-thickness: outward for a
         // positive side, toward the centre for a negative one.
         const Vector radial = unit(r1);
@@ -142,7 +146,7 @@ MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double
         Vector direction = app::DraftVecUtils::rotate(radial, pi / 2);
         if (direction.getAngle(r2) > pi / 2) direction.multiply(-1);
         e.direction = direction;
-        e.refDirection = centre - p1;  // toward the centre; local Y then stands perpendicular to the floor
+        e.refDirection = centre - end1;  // toward the centre; local Y then stands perpendicular to the floor
         ArcBody body;
         body.section = rectangle(cs.Width.str(), thickness.tk.str());
         // The vertical through the arc's centre, in the member frame.

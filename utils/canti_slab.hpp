@@ -55,7 +55,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 // (or an arc end lies on its centre), or when the width is 0 or below.
 // A field the geometry needs that is not a finite number is an error naming
 // the row. Plain computation: safe on any thread without the interpreter lock.
-MemberPlan planCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
+MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema& schema);
 
 }  // namespace kormand::utils
