@@ -7,9 +7,10 @@ grid line, and S slabs on a standard floor without floors (read, never built)
 whose grid-line lists name those lines, the cantilever first in row order
 named by the last slab. Each run is a fresh process; the time per cantilever
 is (conversion with N cantilevers - conversion with none) / N, best of
---repeat runs.
+--repeat runs. The same cantilevers with a thickness of their own, which look
+nothing up, are timed beside them.
 
-    python3 bench/canti_tower.py [--slabs 20000] [--counts 1000,2000,5000,10000,20000] [--mt]
+    python3 bench/canti_tower.py [--slabs 20000] [--counts 1000,2000,5000,10000,20000] [--repeat 3] [--mt]
 """
 import argparse
 import os
@@ -22,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tools"))
 
 
-def build(path, cantilevers, slabs):
+def build(path, cantilevers, slabs, thick=0):
     from modeldb import ModelDB
     db = ModelDB(path)
     db.project()
@@ -33,7 +34,7 @@ def build(path, cantilevers, slabs):
     for i in range(cantilevers):
         x, y = (i % 100) * 8000, (i // 100) * 8000
         grids.append(db.line(sf, (x, y), (x + 6000, y)))
-        db.canti_slab(sf, grids[-1], 1500, side=1, thick=0)
+        db.canti_slab(sf, grids[-1], 1500, side=1, thick=thick)
     for j in range(slabs):
         i = slabs - 1 - j                    # slab j names the line of cantilever slabs-1-j
         named = [grids[i]] if i < cantilevers else []
@@ -76,12 +77,17 @@ def main():
     print("slabs %d  mt=%s  conversion without cantilevers %.3f s" % (args.slabs, args.mt, base))
     per = []
     for n in [int(c) for c in args.counts.split(",")]:
-        db = os.path.join(tmp, "canti-%d.db" % n)
-        build(db, n, args.slabs)
-        seconds = convert(db, os.path.join(tmp, "canti-%d.ifc" % n), args.mt, args.repeat)
-        per.append((seconds - base) / n)
-        print("cantilevers %6d  conversion %7.3f s  per cantilever %7.1f us" % (n, seconds, per[-1] * 1e6))
-    print("largest / smallest time per cantilever: %.2f" % (max(per) / min(per)))
+        times = []
+        for thick in (0, 120):
+            db = os.path.join(tmp, "canti-%d-%d.db" % (n, thick))
+            build(db, n, args.slabs, thick)
+            times.append(convert(db, os.path.join(tmp, "canti.ifc"), args.mt, args.repeat))
+            os.remove(db)
+        per.append((times[0] - base) / n)
+        print("cantilevers %6d  conversion %7.3f s  per cantilever %7.1f us"
+              "  (own thickness: %7.3f s, %7.1f us)" % (n, times[0], per[-1] * 1e6, times[1],
+                                                        (times[1] - base) / n * 1e6))
+    print("thickness 0: largest / smallest time per cantilever %.2f" % (max(per) / min(per)))
 
 
 if __name__ == "__main__":
