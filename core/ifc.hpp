@@ -74,6 +74,8 @@ public:
     const py::object& modelContext() const;
     // The shared entities and profile cache that the conversion put into `config`.
     const SharedEntities& shared() const;
+    // The shared entities as the conversion made them (instead of reading them back from `config`).
+    void setShared(SharedEntities shared) { shared_ = std::move(shared); }
 
     // A point or direction from anything with x, y and z (a Vector).
     template <class V>

@@ -19,6 +19,14 @@ Num to_num(py::handle h) {
     return Num::real(std::numeric_limits<double>::quiet_NaN());
 }
 
+py::object to_py(const Num& n) {
+    switch (n.kind) {
+        case Num::Int: return py::int_(static_cast<long long>(n.v));
+        case Num::Real: return py::float_(n.v);
+        default: return py::none();
+    }
+}
+
 double as_float(py::handle h) {
     PyObject* f = PyNumber_Float(h.ptr());
     if (!f) throw py::error_already_set();

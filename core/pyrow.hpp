@@ -40,6 +40,8 @@ struct PyRow {
 // NaN, so it equals no number.
 Num to_num(py::handle h);
 Text to_text(py::handle h);
+// The host's value of a number: an int, a float, or None.
+py::object to_py(const Num& n);
 
 // float() of a host value: numbers, booleans, numeric scalars and decimal text.
 double as_float(py::handle h);

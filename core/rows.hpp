@@ -22,6 +22,13 @@ struct StdFlrRow {
     Text Para;  // item 1 is the default slab thickness
     Num No;
     static StdFlrRow from_py(py::handle row);
+    // The same standard floor with another storey height (a floor of its own
+    // height builds the standard floor's members again). It keeps no tuple.
+    StdFlrRow withHeight(const Num& height) const {
+        StdFlrRow r;
+        r.ID = ID, r.Height = height, r.Para = Para, r.No = No;
+        return r;
+    }
 };
 
 // One secondary beam (SubBeam.getBeams), 13 fields.

@@ -50,14 +50,6 @@ std::string part_path(const fs::path& path) {
     return (path.parent_path() / ("." + path.filename().string() + "." + create_guid() + ".part")).string();
 }
 
-// The Python value of a number as a row holds it.
-py::object py_value(const Num& n) {
-    switch (n.kind) {
-        case Num::Int: return py::int_(static_cast<long long>(n.v));
-        case Num::Real: return py::float_(n.v);
-        default: return py::none();
-    }
-}
 
 // Sum of two numbers as the host adds them: integers stay integers.
 Num add(const Num& a, const Num& b) {
@@ -202,32 +194,37 @@ void Conversion::createIfcFile(const std::string& schema) {
     ifc_ = std::make_unique<IfcFile>(file);
 
     py::module_ config = py::module_::import("config");
-    config.attr("origin") = ifc_->point(0.0, 0.0, 0.0);
-    config.attr("directionX") = ifc_->direction(Vector(1.0, 0.0, 0.0));
-    config.attr("directionY") = ifc_->direction(Vector(0.0, 1.0, 0.0));
-    config.attr("directionZ") = ifc_->direction(Vector(0.0, 0.0, 1.0));
-    config.attr("placement") = ifc_->create("IfcAxis2Placement3D", config.attr("origin"), py::none(), py::none());
-    config.attr("dict_profile") = py::dict();
+    // The shared entities: the conversion keeps them, and puts them into config for the host's builders.
+    SharedEntities shared;
+    shared.origin = ifc_->point(0.0, 0.0, 0.0);
+    shared.directionX = ifc_->direction(1.0, 0.0, 0.0);
+    shared.directionY = ifc_->direction(0.0, 1.0, 0.0);
+    shared.directionZ = ifc_->direction(0.0, 0.0, 1.0);
+    shared.placement = ifc_->create("IfcAxis2Placement3D", shared.origin, py::none(), py::none());
+    shared.dict_profile = py::dict();
+    config.attr("origin") = shared.origin;
+    config.attr("directionX") = shared.directionX;
+    config.attr("directionY") = shared.directionY;
+    config.attr("directionZ") = shared.directionZ;
+    config.attr("placement") = shared.placement;
+    config.attr("dict_profile") = shared.dict_profile;
+    ifc_->setShared(std::move(shared));
 }
 
 // ---------------------------------------------------------------- reading
 
 template <typename Row>
-std::vector<Row> Conversion::excludeNoIFC(std::vector<Row> rows, std::size_t keyField) const {
+std::vector<Row> Conversion::excludeNoIFC(std::vector<Row> rows, const Num Row::*key) const {
     std::vector<Row> kept;
     kept.reserve(rows.size());
-    for (Row& row : rows) {
-        RowReader r(row.py.obj, "row");
-        const int excluded = PySequence_Contains(excludeIds_.ptr(), r.item(keyField).ptr());
-        if (excluded < 0) throw py::error_already_set();
-        if (!excluded) kept.push_back(std::move(row));
-    }
+    for (Row& row : rows)
+        if (!excluded_.contains(row.*key)) kept.push_back(std::move(row));
     return kept;
 }
 
 void Conversion::readModel() {
     if (!siblings::IsConcrete(conn_)) py::print("工程设置里材料非钢筋混凝土！");
-    excludeIds_ = siblings::getExcludeIds(conn_);
+    excluded_ = ExcludedIds(siblings::getExcludeIds(conn_));
     stdFlrs_ = records<StdFlrRow>(siblings::getStdFlrs(conn_));
     floors_ = records<FloorRow>(siblings::getFloors(conn_));
 
@@ -235,15 +232,15 @@ void Conversion::readModel() {
     std::vector<BeamRow> allBeams = beam::getBeams(conn_);
     writeFloorList(allBeams);
 
-    beams_ = excludeNoIFC(std::move(allBeams), 1);
-    subBeams_ = excludeNoIFC(records<SubBeamRow>(siblings::getSubBeams(conn_)), 1);
-    columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), 1);
-    walls_ = excludeNoIFC(vandrel::getVandrels(conn_), 1);
-    slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), 6);
+    beams_ = excludeNoIFC(std::move(allBeams), &BeamRow::BeamID);
+    subBeams_ = excludeNoIFC(records<SubBeamRow>(siblings::getSubBeams(conn_)), &SubBeamRow::ID);
+    columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), &ColumnRow::ID);
+    walls_ = excludeNoIFC(vandrel::getVandrels(conn_), &WallRow::WallID);
+    slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), &SlabRow::ID);
     // Cantilevers of thickness 0 look up the first slab of their grid line here.
     slabsByGridLine_ = utils::SlabsByGridLine(slabs_);
-    cantiSlabs_ = excludeNoIFC(records<CantiSlabRow>(siblings::getCantiSlabs(conn_)), 1);
-    braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), 1);
+    cantiSlabs_ = excludeNoIFC(records<CantiSlabRow>(siblings::getCantiSlabs(conn_)), &CantiSlabRow::ID);
+    braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), &BraceRow::ID);
 }
 
 void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
@@ -309,7 +306,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
                 break;
             }
         }
-        rec["Highest"] = py_value(top);
+        rec["Highest"] = to_py(top);
         records.append(rec);
     }
 
@@ -369,9 +366,7 @@ void Conversion::buildStoreys() {
         }
         for (const FloorRow* flr : otherFloors) {
             // The standard floor row with this floor's storey height.
-            py::list fields(py::tuple(stdFlr.py.obj));
-            fields[1] = py::tuple(flr->py.obj)[2];
-            const StdFlrRow stdFlrUpdate = StdFlrRow::from_py(py::tuple(fields));
+            const StdFlrRow stdFlrUpdate = stdFlr.withHeight(flr->Height);
             ProductList rebuilt = createObjsByStdFlr(stdFlrUpdate);
             stories_.push_back({createFloorObj(rebuilt, *flr, stdFlrUpdate), flr->No});
         }

@@ -3,7 +3,9 @@
 
 #include <pybind11/pybind11.h>
 
+#include <cmath>
 #include <memory>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,25 @@ void Create(const std::string& input, const std::string& output, bool mt);
 // How many member rows had their plans computed on the pool in the last
 // conversion (0 when it ran without the pool).
 std::size_t pooledRows();
+
+// The ids of the members marked no-IFC, compared as the host compares numbers
+// (3 equals 3.0; a text equals no number).
+class ExcludedIds {
+public:
+    ExcludedIds() = default;
+    explicit ExcludedIds(py::handle ids) {
+        for (py::handle id : ids) {
+            const Num n = to_num(id);
+            if (n.isNull()) none_ = true;
+            else if (!std::isnan(n.v)) values_.insert(n.v);
+        }
+    }
+    bool contains(const Num& id) const { return id.isNull() ? none_ : values_.count(id.v) > 0; }
+
+private:
+    std::unordered_set<double> values_;
+    bool none_ = false;
+};
 
 class Conversion {
 public:
@@ -49,13 +70,13 @@ private:
     void writeIfc();
 
     template <typename Row>
-    std::vector<Row> excludeNoIFC(std::vector<Row> rows, std::size_t keyField) const;
+    std::vector<Row> excludeNoIFC(std::vector<Row> rows, const Num Row::*key) const;
 
     std::string input_, output_;
     bool mt_;
     py::object conn_;
     std::unique_ptr<IfcFile> ifc_;
-    py::object excludeIds_;
+    ExcludedIds excluded_;
 
     std::vector<StdFlrRow> stdFlrs_;
     std::vector<FloorRow> floors_;

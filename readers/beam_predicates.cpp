@@ -2,6 +2,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/pytext.hpp"
 #include "readers/beam.hpp"
 
 namespace kormand::beam {
@@ -11,16 +12,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The items of a section text split at every comma, untrimmed.
-std::vector<std::string> items(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
-        out.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) return out;
-        from = comma + 1;
-    }
-}
+std::vector<std::string> items(const std::string& text) { return core::py_split(text, ','); }
 
 const std::string& item(const std::vector<std::string>& items, std::size_t i, const BeamRow& b) {
     if (i >= items.size())

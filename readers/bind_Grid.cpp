@@ -12,15 +12,8 @@ using grid::PlanPoint;
 
 namespace {
 
-py::object value(const Num& n) {
-    switch (n.kind) {
-        case Num::Int: return py::int_(static_cast<long long>(n.v));
-        case Num::Real: return py::float_(n.v);
-        default: return py::none();
-    }
-}
 
-py::tuple hostPoint(const GridPoint& p) { return py::make_tuple(value(p.x), value(p.y), value(p.z)); }
+py::tuple hostPoint(const GridPoint& p) { return py::make_tuple(to_py(p.x), to_py(p.y), to_py(p.z)); }
 
 py::list hostEntry(const GridCord& c) {
     py::list entry;

@@ -62,9 +62,6 @@ public:
     // before it looks at the beam's joints, so such a beam fails every search.
     const BeamRow* beamWithoutArcMarker() const { return beamWithoutArcMarker_; }
 
-    const std::vector<const BeamRow*>& beams() const { return beams_; }
-    const std::vector<const WallRow*>& walls() const { return walls_; }
-
 private:
     Joint& slot(const Num& id);
 

@@ -18,6 +18,8 @@
 #include "core/ifc.hpp"
 #include "utils/face_geometry.hpp"
 #include "utils/sections.hpp"
+#include "utils/slab_fold.hpp"
+#include "utils/slab_hole.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
 
@@ -231,14 +233,161 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
 }
 
 // ---------------------------------------------------------------------------
-// Cantilever slabs
+// Folded slabs and slab openings
 
-// The value of a number as the host sees it: an integer stays an integer.
-py::object numberValue(const Num& n) {
-    if (n.isInt()) return py::int_(static_cast<long long>(n.v));
-    if (n.isNull()) return py::none();
-    return py::float_(n.v);
+py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle flr_height,
+                              py::handle cc, py::handle points) {
+    const IfcFile f(std::move(ifcfile));
+    const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
+    const std::vector<const SlabPropRow*> rows = pointers(props);
+    std::optional<std::vector<Vector>> corners;
+    if (!points.is_none()) {
+        corners.emplace();
+        for (py::handle p : points) corners->push_back(as_vector(p));
+    }
+    FoldSolids solids;
+    {
+        py::gil_scoped_release release;
+        solids = utils::createBooleanSolids("", rows, tk, corners ? &*corners : nullptr);
+    }
+    for (const std::string& line : solids.printed) py::print(line);
+    py::object cut = solids.cut ? emitSolid(f, *solids.cut) : py::none();
+    py::object unite = solids.unite ? emitSolid(f, *solids.unite) : py::none();
+    return py::make_tuple(cut, unite);
 }
+
+// Heights of a panel as its entity holds them: the corners of its extruded
+// outlines (a boolean body by the solids that add to it), placed by its own
+// placement. None when the body is of another kind.
+class PanelReader {
+public:
+    std::optional<PanelExtent> read(py::handle s) {
+        try {
+            return readBody(s);
+        } catch (const py::error_already_set&) {
+            return std::nullopt;
+        } catch (const py::cast_error&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::optional<PanelExtent> readBody(py::handle s) {
+        py::object placement = s.attr("ObjectPlacement");
+        if (placement.is_none() || !placement.attr("is_a")("IfcLocalPlacement").cast<bool>()) return std::nullopt;
+        const SolidFrame member = frame(placement.attr("RelativePlacement"));
+        py::object shape = s.attr("Representation");
+        if (shape.is_none()) return std::nullopt;
+        py::tuple reps = shape.attr("Representations");
+        if (reps.empty()) return std::nullopt;
+        py::tuple items = reps[0].attr("Items");
+        if (items.empty() || !addItem(items[0])) return std::nullopt;
+        return extentOf(member.position, member.direction, member.refDirection, solids_);
+    }
+
+    static bool isA(py::handle e, const char* type) { return e.attr("is_a")(type).cast<bool>(); }
+    static Vector coordinates(py::handle point) {
+        py::tuple c = point.attr("Coordinates");
+        return {c[0].cast<double>(), c.size() > 1 ? c[1].cast<double>() : 0.0,
+                c.size() > 2 ? c[2].cast<double>() : 0.0};
+    }
+    static Vector ratios(py::handle direction, const Vector& otherwise) {
+        if (direction.is_none()) return otherwise;
+        py::tuple r = direction.attr("DirectionRatios");
+        return {r[0].cast<double>(), r.size() > 1 ? r[1].cast<double>() : 0.0,
+                r.size() > 2 ? r[2].cast<double>() : 0.0};
+    }
+    // An IfcAxis2Placement3D (or none) as a frame.
+    static SolidFrame frame(py::handle a) {
+        SolidFrame f;
+        if (a.is_none()) return f;
+        f.position = coordinates(a.attr("Location"));
+        if (isA(a, "IfcAxis2Placement3D")) {
+            f.direction = ratios(a.attr("Axis"), f.direction);
+            f.refDirection = ratios(a.attr("RefDirection"), f.refDirection);
+        }
+        return f;
+    }
+
+    bool addItem(py::handle item) {
+        if (isA(item, "IfcExtrudedAreaSolid")) {
+            SweptOutline o;
+            if (!outline(item.attr("SweptArea"), o.points)) return false;
+            o.frame = frame(item.attr("Position"));
+            o.extrusion = ratios(item.attr("ExtrudedDirection"), o.extrusion);
+            o.depth = item.attr("Depth").cast<double>();
+            solids_.push_back(std::move(o));
+            return true;
+        }
+        if (isA(item, "IfcBooleanResult")) {  // clipping results included
+            if (!addItem(item.attr("FirstOperand"))) return false;
+            if (item.attr("Operator").cast<std::string>() != "UNION") return true;
+            return addItem(item.attr("SecondOperand"));
+        }
+        return false;
+    }
+
+    // The points of a profile's outline (an arc by the square about its circle).
+    static bool outline(py::handle profile, std::vector<std::array<double, 2>>& pts) {
+        if (isA(profile, "IfcRectangleProfileDef")) {
+            const double hx = profile.attr("XDim").cast<double>() / 2, hy = profile.attr("YDim").cast<double>() / 2;
+            py::object pos = profile.attr("Position");
+            Vector c(0, 0, 0), x(1, 0, 0);
+            if (!pos.is_none()) c = coordinates(pos.attr("Location")), x = ratios(pos.attr("RefDirection"), x);
+            x = x / x.Length();
+            const Vector y(-x.y, x.x, 0.0);
+            for (const double sx : {-hx, hx})
+                for (const double sy : {-hy, hy}) pts.push_back({c.x + x.x * sx + y.x * sy, c.y + x.y * sx + y.y * sy});
+            return true;
+        }
+        if (!isA(profile, "IfcArbitraryClosedProfileDef")) return false;
+        return curve(profile.attr("OuterCurve"), pts);
+    }
+
+    static bool curve(py::handle c, std::vector<std::array<double, 2>>& pts) {
+        if (isA(c, "IfcPolyline")) {
+            for (py::handle p : c.attr("Points")) {
+                const Vector v = coordinates(p);
+                pts.push_back({v.x, v.y});
+            }
+            return true;
+        }
+        if (isA(c, "IfcCompositeCurve")) {
+            for (py::handle segment : c.attr("Segments"))
+                if (!curve(segment.attr("ParentCurve"), pts)) return false;
+            return true;
+        }
+        if (isA(c, "IfcTrimmedCurve")) return curve(c.attr("BasisCurve"), pts);
+        if (isA(c, "IfcCircle")) {
+            const Vector o = coordinates(c.attr("Position").attr("Location"));
+            const double r = c.attr("Radius").cast<double>();
+            for (const double dx : {-r, r})
+                for (const double dy : {-r, r}) pts.push_back({o.x + dx, o.y + dy});
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<SweptOutline> solids_;
+};
+
+py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py::handle slabHoles,
+                           py::handle flr_tk) {
+    const IfcFile f(std::move(ifcfile));
+    const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
+    const std::vector<const SlabHoleRow*> rows = pointers(holes);
+    // A panel whose heights cannot be read gets the storey-base box.
+    const PanelExtent extent = PanelReader().read(s).value_or(PanelExtent{0.0, 10000.0});
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateHolesInSlab(extent, rows);
+    }
+    return entities(emit(f, plan));
+}
+
+// ---------------------------------------------------------------------------
+// Cantilever slabs
 
 py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
     const IfcFile f(std::move(ifcfile));
@@ -261,7 +410,7 @@ py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
     const CantiThickness t = utils::getCantiSlabThick(row, flr_tk, SlabsByGridLine(slabRows));
     if (t.printed) py::print(*t.printed);
-    return numberValue(t.tk);
+    return to_py(t.tk);
 }
 
 // ---------------------------------------------------------------------------
@@ -302,7 +451,6 @@ py::tuple getPositionAndDirection(py::handle edges) {
 double distance(py::handle vertex1, py::handle vertex2) {
     return utils::distance(upperXYZ(vertex1), upperXYZ(vertex2));
 }
-
 }  // namespace
 }  // namespace kormand::utils::host
 
@@ -383,6 +531,12 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("connectBeams"),
           "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
           "empty when skipped.");
+    m.def("createBooleanSolids", &host::createBooleanSolids, py::arg("ifcfile"), py::arg("slabProps"), py::arg("tk"),
+          py::arg("flr_height"), py::arg("cc"), py::arg("points") = py::none(),
+          "The (cut, union) solids of a folded slab's panel in its member frame; either None when left out.");
+    m.def("CreateHolesInSlab", &host::CreateHolesInSlab, py::arg("ifcfile"), py::arg("s"), py::arg("slab"),
+          py::arg("slabHoles"), py::arg("flr_tk"),
+          "The openings of a slab panel, one IfcOpeningElement per rectangular row, in row order.");
     m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
 
     // --- Member builders ---------------------------------------------------------

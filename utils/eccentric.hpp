@@ -51,9 +51,4 @@ std::pair<Vector, Vector> getCentLineOffset(const MemberLine& member);
 // `jt` is end 1 when it equals target.jt1, otherwise end 2.
 double reviseEcc(const MemberLine& target, const MemberLine& reference, const Num& jt);
 
-template <typename Row>
-double reviseEcc(const Row& target, const Row& reference, const Num& jt) {
-    return reviseEcc(memberLine(target), memberLine(reference), jt);
-}
-
 }  // namespace kormand::utils

@@ -1,0 +1,161 @@
+#include "utils/slab_hole.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/pytext.hpp"
+
+namespace kormand::utils {
+
+namespace {
+
+// The storey-base box every opening gets when its panel lies within it.
+constexpr double kBaseTop = 10000.0;
+
+std::string holeName(const SlabHoleRow& row) { return "SlabHole_" + row.ID.str(); }
+
+double finite(const Num& value, const SlabHoleRow& row, const char* field) {
+    if (value.isNull() || !std::isfinite(value.v))
+        throw py::value_error(holeName(row) + ": " + field + " is not a finite number");
+    return value.v;
+}
+
+// Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
+std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
+    if (!row.ShapeVal) throw py::value_error(holeName(row) + ": ShapeVal is None");
+    const std::vector<std::string> items = core::py_split(*row.ShapeVal, ',');
+    if (items.size() < 3)
+        throw py::value_error(holeName(row) + ": ShapeVal '" + *row.ShapeVal + "' has " +
+                              std::to_string(items.size()) + " item(s); a rectangle needs 3");
+    std::array<double, 2> size{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!core::py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
+            throw py::value_error(holeName(row) + ": ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] +
+                                  "' is not a finite number");
+    }
+    return size;
+}
+
+// A right-handed frame of unit axes: z along `axis`, x along `ref` made
+// perpendicular to it.
+struct Axes {
+    Vector origin, x, y, z;
+};
+
+Axes axes(const Vector& origin, Vector axis, const Vector& ref) {
+    const double zl = axis.Length();
+    const Vector z = zl > 0.0 ? axis / zl : Vector(0.0, 0.0, 1.0);
+    Vector x = ref - z * ref.dot(z);
+    const double xl = x.Length();
+    if (xl > 0.0) {
+        x = x / xl;
+    } else {  // a reference along the axis: any perpendicular will do for heights
+        const Vector t = std::abs(z.x) < 0.9 ? Vector(1.0, 0.0, 0.0) : Vector(0.0, 1.0, 0.0);
+        x = t - z * t.dot(z);
+        x = x / x.Length();
+    }
+    return {origin, x, z.cross(x), z};
+}
+
+Vector apply(const Axes& a, const Vector& p) { return a.origin + a.x * p.x + a.y * p.y + a.z * p.z; }
+Vector turn(const Axes& a, const Vector& d) { return a.x * d.x + a.y * d.y + a.z * d.z; }
+
+std::vector<std::array<double, 2>> outlinePoints(const Profile& profile, bool& known) {
+    std::vector<std::array<double, 2>> pts;
+    known = true;
+    if (const auto* o = std::get_if<OutlineProfile>(&profile)) {
+        pts = o->points;
+    } else if (const auto* c = std::get_if<CurveProfile>(&profile)) {
+        for (const CurveEdge& e : c->edges) {
+            pts.push_back(e.start);
+            pts.push_back(e.end);
+            if (e.centre) {
+                const auto [cx, cy] = *e.centre;
+                const double r = std::hypot(e.start[0] - cx, e.start[1] - cy);
+                for (const auto& [dx, dy] : {std::array{r, r}, {r, -r}, {-r, r}, {-r, -r}})
+                    pts.push_back({cx + dx, cy + dy});
+            }
+        }
+    } else {
+        known = false;
+    }
+    return pts;
+}
+
+}  // namespace
+
+MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleRow* const> holes) {
+    // A panel inside the storey-base box keeps it; any other is cut over its
+    // own height.
+    const bool inBox = panel.zmin >= 0.0 && panel.zmax <= kBaseTop && panel.zmin <= panel.zmax;
+    const bool ownHeight = !inBox && std::isfinite(panel.zmin) && std::isfinite(panel.zmax) && panel.zmax > panel.zmin;
+    const double base = ownHeight ? panel.zmin : 0.0;
+    const double depth = ownHeight ? panel.zmax - panel.zmin : kBaseTop;
+
+    MemberPlan plan;
+    const Vector vz(0.0, 0.0, 1.0);
+    for (const SlabHoleRow* row : holes) {
+        if (row->Kind.isNull() || row->Kind.v != 1.0) {
+            // Only rectangles have a defined outline.
+            plan.printed.push_back("楼板洞口" + row->ID.str() + "的类型" + row->Kind.str() + "不是矩形，未生成");
+            continue;
+        }
+        const double x0 = finite(row->X0, *row, "X0"), y0 = finite(row->Y0, *row, "Y0");
+        const double eccX = finite(row->EccX, *row, "eccX"), eccY = finite(row->EccY, *row, "eccY");
+        const double theta = finite(row->Rotation, *row, "Rotation") * (std::numbers::pi / 180.0);
+        const auto [w, h] = rectangleSize(*row);
+
+        // The opening's own axes, turned counter-clockwise from the plan axes.
+        const Vector vx = app::DraftVecUtils::rotate(Vector(1.0, 0.0, 0.0), theta);
+        const Vector vy = app::DraftVecUtils::rotate(Vector(0.0, 1.0, 0.0), theta);
+        const Vector corner = Vector(x0, y0, 0.0) + vx * eccX + vy * eccY;
+        Vector pos = corner + vx * (w * 0.5) + vy * (h * 0.5);
+        pos.z = base;
+
+        StraightBody body;
+        body.section = SectionProfile{1.0, "1," + core::py_float_repr(w) + "," + core::py_float_repr(h), 0};
+        body.L = depth;
+        plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body), std::nullopt});
+    }
+    return plan;
+}
+
+std::optional<PanelExtent> extentOf(const Vector& position, const Vector& direction, const Vector& refDirection,
+                                    const std::vector<SweptOutline>& solids) {
+    const Axes member = axes(position, direction, refDirection);
+    std::optional<PanelExtent> out;
+    auto add = [&out](double z) {
+        if (!out) out = PanelExtent{z, z};
+        out->zmin = std::min(out->zmin, z), out->zmax = std::max(out->zmax, z);
+    };
+    for (const SweptOutline& s : solids) {
+        const Axes local = axes(s.frame.position, s.frame.direction, s.frame.refDirection);
+        const Vector sweep = turn(member, turn(local, s.extrusion) * s.depth);
+        for (const auto& [x, y] : s.points) {
+            const Vector foot = apply(member, apply(local, Vector(x, y, 0.0)));
+            add(foot.z);
+            add((foot + sweep).z);
+        }
+    }
+    return out;
+}
+
+std::optional<PanelExtent> panelExtent(const ElementPlan& panel) {
+    const auto* body = std::get_if<StraightBody>(&panel.body);
+    if (!body) return std::nullopt;
+    std::vector<SweptOutline> solids;
+    bool known = false;
+    solids.push_back({outlinePoints(body->section, known), body->solid.value_or(SolidFrame{}), Vector(0, 0, 1), body->L});
+    if (!known) return std::nullopt;
+    if (body->unite) {
+        SweptOutline u{outlinePoints(body->unite->profile, known), body->unite->frame.value_or(SolidFrame{}),
+                       body->unite->extrusion, body->unite->depth};
+        if (!known) return std::nullopt;
+        solids.push_back(std::move(u));
+    }
+    return extentOf(panel.position, panel.direction, panel.refDirection, solids);
+}
+
+}  // namespace kormand::utils
