@@ -7,8 +7,9 @@ grid line, and S slabs on a standard floor without floors (read, never built)
 whose grid-line lists name those lines, the cantilever first in row order
 named by the last slab. Each run is a fresh process; the time per cantilever
 is (conversion with N cantilevers - conversion with none) / N, best of
---repeat runs. The same cantilevers with a thickness of their own, which look
-nothing up, are timed beside them.
+--repeat runs, in wall time and in processor time (the steadier of the two on
+a shared machine). The same cantilevers with a thickness of their own, which
+look nothing up, are timed beside them.
 
     python3 bench/canti_tower.py [--slabs 20000] [--counts 1000,2000,5000,10000,20000] [--repeat 3] [--mt]
 """
@@ -45,17 +46,20 @@ def build(path, cantilevers, slabs, thick=0):
 
 def child(args):
     import Kormand
-    t = time.perf_counter()
+    t, cpu = time.perf_counter(), time.process_time()
     Kormand.Create(args.db, args.out, args.mt)
-    print(time.perf_counter() - t)
+    print(time.perf_counter() - t, time.process_time() - cpu)
 
 
 def convert(db, out, mt, repeat):
+    """Best (wall, processor) seconds of `repeat` conversions, each in a new process."""
     cmd = [sys.executable, __file__, "--child", "--db", db, "--out", out] + (["--mt"] if mt else [])
-    runs = []
+    walls, cpus = [], []
     for _ in range(repeat):
-        runs.append(float(subprocess.run(cmd, check=True, capture_output=True, text=True).stdout.split()[-1]))
-    return min(runs)
+        wall, cpu = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout.split()[-2:]
+        walls.append(float(wall))
+        cpus.append(float(cpu))
+    return min(walls), min(cpus)
 
 
 def main():
@@ -74,20 +78,24 @@ def main():
     base_db = os.path.join(tmp, "base.db")
     build(base_db, 0, args.slabs)
     base = convert(base_db, os.path.join(tmp, "base.ifc"), args.mt, args.repeat)
-    print("slabs %d  mt=%s  conversion without cantilevers %.3f s" % (args.slabs, args.mt, base))
+    print("slabs %d  mt=%s  conversion without cantilevers %.3f s (processor %.3f s)"
+          % (args.slabs, args.mt, base[0], base[1]))
+    print("cantilevers   thickness 0: wall s  us each  processor s  us each"
+          "   own thickness: wall s  us each  processor s  us each")
     per = []
     for n in [int(c) for c in args.counts.split(",")]:
-        times = []
+        row = []
         for thick in (0, 120):
             db = os.path.join(tmp, "canti-%d-%d.db" % (n, thick))
             build(db, n, args.slabs, thick)
-            times.append(convert(db, os.path.join(tmp, "canti.ifc"), args.mt, args.repeat))
+            wall, cpu = convert(db, os.path.join(tmp, "canti.ifc"), args.mt, args.repeat)
             os.remove(db)
-        per.append((times[0] - base) / n)
-        print("cantilevers %6d  conversion %7.3f s  per cantilever %7.1f us"
-              "  (own thickness: %7.3f s, %7.1f us)" % (n, times[0], per[-1] * 1e6, times[1],
-                                                        (times[1] - base) / n * 1e6))
-    print("thickness 0: largest / smallest time per cantilever %.2f" % (max(per) / min(per)))
+            row += [wall, (wall - base[0]) / n * 1e6, cpu, (cpu - base[1]) / n * 1e6]
+        per.append(row[1:4:2])
+        print("%11d  %18.3f %8.1f %12.3f %8.1f  %20.3f %8.1f %12.3f %8.1f" % (n, *row))
+    for i, what in enumerate(("wall", "processor")):
+        times = [p[i] for p in per]
+        print("thickness 0, %s time: largest / smallest time per cantilever %.2f" % (what, max(times) / min(times)))
 
 
 if __name__ == "__main__":

@@ -117,14 +117,15 @@ def test_an_arc_strip_turns_its_section_about_the_vertical_through_the_centre(db
 
 # ---------------------------------------------------------------- thickness
 
-def slab_listing(db, std_flr, grids, thick, lines):
+def slab_listing(db, id, std_flr, grids, thick, lines):
     """A 6000 by 4000 slab below the x axis whose grid-line list is `grids`
     (those not in `lines` yet are made, away from everything)."""
     for g in grids:
         if g not in lines:
             lines.add(g)
             db.line(std_flr, (100000 + 10 * g, 0), (100000 + 10 * g, 1000), id=g)
-    db.slab(std_flr, (0, 6000, 6000, 0), (0, 0, -4000, -4000), (0, 0, 0, 0), grids, thick=thick)
+    return db.slab(std_flr, (0, 6000, 6000, 0), (0, 0, -4000, -4000), (0, 0, 0, 0), grids, thick=thick,
+                   id=id)
 
 
 @pytest.mark.parametrize("slabs, tk, printed", [
@@ -134,6 +135,8 @@ def slab_listing(db, std_flr, grids, thick, lines):
     ([("other", [12], 160)], 160, 0),
     ([("own", [12], 0)], 10, 0),
     ([("own", [12], 9999)], 120, 0),
+    # a slab marked no-IFC is not there
+    ([("own", [12], 180, "no-IFC"), ("own", [12], 250)], 250, 0),
     # no slab bounded by line 12: the floor default, after a printed line
     ([], 120, 1),
     ([("own", [112, 121], 200)], 120, 1),
@@ -143,8 +146,10 @@ def test_a_thickness_of_0_is_taken_from_the_first_slab_bounded_by_the_same_grid_
     other = db.std_floor(2, 3000, slab_thick=300)     # has no floor of its own: never built
     lines = {12}
     db.canti_slab(db.sf, db.line(db.sf, (0, 0), (6000, 0), id=12), 1500, side=1, thick=0, id=1)
-    for floor, grids, thick in slabs:
-        slab_listing(db, db.sf if floor == "own" else other, grids, thick, lines)
+    for i, (floor, grids, thick, *no_ifc) in enumerate(slabs):
+        slab = slab_listing(db, 100 + i, db.sf if floor == "own" else other, grids, thick, lines)
+        if no_ifc:
+            db.no_ifc(slab)
     f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "CantiSlab_1"))
     assert np.allclose(shape.min, (0, 0, 3000 - tk)) and np.allclose(shape.max, (6000, 1500, 3000))
@@ -171,6 +176,12 @@ def test_a_cantilever_without_a_side_an_edge_or_a_width_is_reported_and_left_out
     f = convert(db, tmp_path / "m.ifc", mt)
     assert [e.Name for e in f.by_type("IfcSlab")] == ["CantiSlab_2"]
     assert capsys.readouterr().out.splitlines().count(line) == 1
+
+
+def test_a_cantilever_on_a_missing_grid_line_ends_the_conversion_naming_it(db, tmp_path):
+    db.canti_slab(db.sf, 99, 1500, id=7)
+    with pytest.raises(ValueError, match="CantiSlab_7: X1 is not a finite number"):
+        convert(db, tmp_path / "m.ifc")
 
 
 # ---------------------------------------------------------------- floors and the pool

@@ -79,13 +79,16 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
     const double width = number(cs.Width, "Width");
     const double drop = number(cs.Drop, "Drop");
     const double raise = number(cs.HDiff, "ZDiff1");
-    const Vector end1(number(cs.X1, "X1"), number(cs.Y1, "Y1"), 0.0);
-    const Vector end2(number(cs.X2, "X2"), number(cs.Y2, "Y2"), 0.0);
+    // Fields are read in this order, so the first one missing is the one named.
+    const double x1 = number(cs.X1, "X1"), y1 = number(cs.Y1, "Y1");
+    const double x2 = number(cs.X2, "X2"), y2 = number(cs.Y2, "Y2");
+    const Vector end1(x1, y1, 0.0), end2(x2, y2, 0.0);
     const bool arc = number(cs.ArcJt, "the arc marker") < 0;
     // An arc edge: its centre in plan, and the radii to its ends.
     Vector centre, r1, r2;
     if (arc) {
-        centre = Vector(number(cs.X0, "X0"), number(cs.Y0, "Y0"), 0.0);
+        const double x0 = number(cs.X0, "X0"), y0 = number(cs.Y0, "Y0");
+        centre = Vector(x0, y0, 0.0);
         r1 = end1 - centre, r2 = end2 - centre;
     }
 
