@@ -23,6 +23,8 @@
 #include "utils/column.hpp"
 #include "utils/emit.hpp"
 #include "utils/sub_beam.hpp"
+#include "utils/wall.hpp"
+#include "utils/wall_hole.hpp"
 
 namespace kormand::driver {
 
@@ -422,6 +424,23 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     build(fCantiSlabs,
           [&](const CantiSlabRow& cs) { return utils::CreateCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema); });
     build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(b, stdFlr, schema); });
+
+    // Walls, on this thread in row order, each with the walls and beams joined
+    // at its ends, then the openings of its grid line, which void it.
+    if (!fWalls.empty() && !wallHoles_) wallHoles_ = vandrel::readAllWallHoles(conn_);
+    for (const WallRow* w : fWalls) {
+        const std::vector<vandrel::WallLink> walls = vandrel::getConnectWalls(*w, joints);
+        const std::vector<vandrel::WallBeamsLink> wallBeams = vandrel::getConnectBeams(*w, joints);
+        const ProductList wall = utils::emit(*ifc_, utils::CreateWall(*w, stdFlr, walls, wallBeams, schema));
+        if (wall.empty()) continue;  // a wall that cannot stand gets no openings
+        objectlists.push_back(wall.front());
+        const auto holes = wallHoles_->of(stdFlrID_, w->GridID);
+        if (holes.empty()) continue;
+        for (const ProductPtr& opening : utils::emit(*ifc_, utils::CreateHolesInWall(*w, holes))) {
+            objectlists.push_back(opening);
+            utils::relateOpening(*ifc_, *wall.front(), opening);
+        }
+    }
     return objectlists;
 }
 

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <memory>
-#include <unordered_set>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "readers/rows.hpp"
+#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "core/ifc.hpp"
 #include "core/product.hpp"
@@ -89,6 +91,9 @@ private:
     std::vector<BraceRow> braces_;
     // The slab rows above indexed by their grid lines, once per conversion.
     utils::SlabsByGridLine slabsByGridLine_;
+    // Every wall opening of the model by standard floor and grid line, read
+    // when the first wall is built.
+    std::optional<vandrel::WallHoleIndex> wallHoles_;
 
     Num stdFlrID_;
     struct Storey {

@@ -3,6 +3,7 @@
 
 #include "readers/boundary.hpp"
 #include "readers/vandrel.hpp"
+#include "readers/wall_holes.hpp"
 
 namespace py = pybind11;
 using namespace kormand;
@@ -41,6 +42,23 @@ PYBIND11_MODULE(Vandrel, m) {
             return boundary::objects(vandrel::getWallHoles(conn, stdFlrID, gridID));
         },
         py::arg("conn"), py::arg("stdFlrID"), py::arg("gridID"));
+
+    // The driver's path to the openings: every opening read once, then looked up
+    // per (standard floor, grid line) of `keys`. One list of rows per key.
+    m.def(
+        "_wallHolesByKey",
+        [](py::object conn, py::iterable keys) {
+            const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
+            py::list out;
+            for (py::handle key : keys) {
+                py::list rows;
+                for (const WallHoleRow* r : index.of(to_num(key[py::int_(0)]), to_num(key[py::int_(1)])))
+                    rows.append(r->py.obj);
+                out.append(rows);
+            }
+            return out;
+        },
+        py::arg("conn"), py::arg("keys"));
 
     m.def("isColinear", &vandrel::isColinear, py::arg("v0"), py::arg("v1"));
 

@@ -10,6 +10,8 @@ double numberOf(const Num& value, const char* member, const Num& id, const char*
     if (value.isNull() || std::isnan(value.v))
         throw py::type_error(std::string(member) + id.str() + ": " + field +
                              (value.isNull() ? " is None" : " is not a number"));
+    if (!std::isfinite(value.v))
+        throw py::value_error(std::string(member) + id.str() + ": " + field + " is not a finite number");
     return value.v;
 }
 

@@ -22,9 +22,10 @@ def beam_row(id, p1, p2, jt1, jt2, ecc=0, shape="1,250,500", kind=1, mat=6, hdif
             zdiff[0], zdiff[1], arc, centre[0], centre[1])
 
 
-def wall_row(id, p1, p2, jt1, jt2, ecc=0, arc=1, grid=1, floor=1):
-    """A WallRow: 21 fields; a 200 thick wall."""
-    return (floor, id, ecc, grid, jt1, jt2, p1[0], p1[1], p2[0], p2[1], 200, 1, 6, 0, 0, 0, 0, 0, arc, None, None)
+def wall_row(id, p1, p2, jt1, jt2, ecc=0, arc=1, grid=1, floor=1, b=200, centre=(None, None)):
+    """A WallRow: 21 fields; b thick. An arc wall has a negative arc marker and its centre."""
+    return (floor, id, ecc, grid, jt1, jt2, p1[0], p1[1], p2[0], p2[1], b, 1, 6, 0, 0, 0, 0, 0, arc,
+            centre[0], centre[1])
 
 
 def sub_beam_row(id, p1, p2, shape, kind, hdiff=(0, 0), floor=1):

@@ -3,9 +3,11 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/host_vector.hpp"
+#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
@@ -22,6 +24,10 @@
 #include "utils/slab_hole.hpp"
 #include "utils/structure.hpp"
 #include "utils/sub_beam.hpp"
+#include "utils/wall.hpp"
+#include "utils/wall_by_beam.hpp"
+#include "utils/wall_by_wall.hpp"
+#include "utils/wall_hole.hpp"
 
 namespace py = pybind11;
 using app::Vector;
@@ -198,6 +204,87 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
                           coord(t.moved2, t.y2, 8), p2, n2);
 }
 
+// The pairs of a joint link list as the host passes them: (joint id, item)
+// sequences, or None for no links.
+template <class F>
+void forEachPair(py::handle pairs, const char* what, F&& f) {
+    if (pairs.is_none()) return;
+    for (py::handle pair : pairs) {
+        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
+        f(to_num(link[0]), link[1]);
+    }
+}
+
+// Wall joint links as the host passes them; the links point into `partners`.
+struct WallLinks {
+    std::vector<WallRow> partners;
+    std::vector<vandrel::WallLink> links;
+};
+
+WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
+    WallLinks out;
+    std::vector<Num> joints;
+    forEachPair(connectWalls, "the other wall's row", [&](const Num& jt, py::handle row) {
+        joints.push_back(jt);
+        out.partners.push_back(WallRow::from_py(row));
+    });
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    return out;
+}
+
+// Beam links of a wall as the host passes them; the links point into `beams`.
+struct WallBeamLinks {
+    std::vector<std::vector<BeamRow>> beams;
+    std::vector<vandrel::WallBeamsLink> links;
+};
+
+WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
+    WallBeamLinks out;
+    std::vector<Num> joints;
+    forEachPair(connectBeams, "the list of beam rows", [&](const Num& jt, py::handle rows) {
+        joints.push_back(jt);
+        out.beams.push_back(records<BeamRow>(rows));
+    });
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], pointers(out.beams[i])});
+    return out;
+}
+
+// A coordinate of a result: the row's own value when the end was not moved.
+py::object coordinate(const WallRow& row, bool moved, double value, int field) {
+    return moved ? py::object(py::float_(value)) : py::object(py::tuple(row.py.obj)[field]);
+}
+
+py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
+    const WallRow row = WallRow::from_py(wall);
+    const WallLinks l = wallLinks(row, connectWalls);
+    const WallTrim t = utils::adjustWallByWall(row, l.links);
+    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    if (t.cut1) {
+        const ClipPlane c = wallClipPlane(row, *t.cut1, t.ends);
+        p1 = py::cast(c.point), n1 = py::cast(c.normal);
+    }
+    if (t.cut2) {
+        const ClipPlane c = wallClipPlane(row, *t.cut2, t.ends);
+        p2 = py::cast(c.point), n2 = py::cast(c.normal);
+    }
+    const WallEnds& e = t.ends;
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7), p1, n1,
+                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9), p2, n2);
+}
+
+// `wall` holds the ends after the wall-to-wall step and the joint ids; `wall_origin` the ends as read.
+py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle wall_origin) {
+    const WallRow row = WallRow::from_py(wall);
+    const WallRow origin = WallRow::from_py(wall_origin);
+    const WallBeamLinks l = wallBeamLinks(row, connectBeams);
+    const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7),
+                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9));
+}
+
 // What a builder may know of a host's file: its schema.
 Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
 
@@ -230,6 +317,63 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
         plan = utils::CreateBeam(row, floor, l.links, schema);
     }
     return entities(emit(f, plan));
+}
+
+// The wall element, or None when the wall is skipped (after its printed line).
+py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
+                      py::handle connectBeams) {
+    const IfcFile f(std::move(ifcfile));
+    const WallRow row = WallRow::from_py(wall);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const WallLinks walls = wallLinks(row, connectWalls);
+    const WallBeamLinks beams = wallBeamLinks(row, connectBeams);
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateWall(row, floor, walls.links, beams.links, schema);
+    }
+    const ProductList products = emit(f, plan);
+    return products.empty() ? py::object(py::none()) : products.front()->entity;
+}
+
+// The openings of one wall as the host passes them: the wall row and its
+// opening rows become records, the plan is computed without the interpreter
+// lock, then the emitter prints its lines and creates its openings.
+py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
+    const IfcFile f(std::move(ifcfile));
+    const WallRow row = WallRow::from_py(wall);
+    const std::vector<WallHoleRow> holes = records<WallHoleRow>(wallHoles);
+    const std::vector<const WallHoleRow*> holePointers = pointers(holes);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateHolesInWall(row, holePointers);
+    }
+    return entities(emit(f, plan));
+}
+
+// The driver's wall-opening path without creating entities: every opening of
+// the model read once, then the plans of all `walls`. Returns (openings
+// planned, seconds reading, seconds planning). Measures the index and the
+// planning on large models.
+py::tuple planAllWallHoles(py::handle conn, py::handle walls) {
+    using clock = std::chrono::steady_clock;
+    const std::vector<WallRow> rows = records<WallRow>(walls);
+    const auto start = clock::now();
+    const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
+    const auto read = clock::now();
+    std::size_t openings = 0;
+    {
+        py::gil_scoped_release release;
+        for (const WallRow& w : rows) {
+            const auto holes = index.of(w.FloorId, w.GridID);
+            if (!holes.empty()) openings += utils::CreateHolesInWall(w, holes).elements.size();
+        }
+    }
+    const auto planned = clock::now();
+    const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+    return py::make_tuple(openings, seconds(read - start), seconds(planned - read));
 }
 
 // ---------------------------------------------------------------------------
@@ -511,6 +655,18 @@ PYBIND11_MODULE(Utils, m) {
           "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
+    // --- Walls -------------------------------------------------------------------------
+    m.def("CreateWall", &host::CreateWall, py::arg("ifcfile"), py::arg("wall"), py::arg("stdFlr"),
+          py::arg("connectWalls"), py::arg("connectBeams"),
+          "The IfcWall of one wall row, run into the walls and beams joined at its ends; None when the wall "
+          "cannot stand (after a printed line).");
+    m.def("adjustWallByWall", &host::adjustWallByWall, py::arg("wall"), py::arg("connectWalls"),
+          "The wall's plan ends run into the walls joined at them, and the clip planes of its skew ends "
+          "in its member frame: (x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
+    m.def("adjustWallByBeam", &host::adjustWallByBeam, py::arg("wall"), py::arg("connectBeams"),
+          py::arg("wall_origin"),
+          "The wall's plan ends extended to the far face of the beams joined at them: (x1, y1, x2, y2).");
+
     // --- Section rules -----------------------------------------------------------
     m.def(
         "getHeightOfSect",
@@ -567,4 +723,8 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("brace"), py::arg("stdFlr"),
           "The elements of one brace row: one member, or the assembly of a two-material brace; "
           "empty when skipped.");
+    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
+          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
+          "the caller relates them to the wall.");
+    m.def("_planAllWallHoles", &host::planAllWallHoles, py::arg("conn"), py::arg("walls"));
 }

@@ -1,8 +1,10 @@
 #include "utils/emit.hpp"
 
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
+#include "core/pytext.hpp"
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
 #include "utils/assembly.hpp"
@@ -32,6 +34,43 @@ py::object curveProfile(const IfcFile&, const CurveProfile&) {
     throw std::logic_error("outlines with arc edges are not written yet");
 }
 
+// Every number of an element must be finite: IFC takes no inf or nan, and a
+// value that overflowed on the way (a coordinate of 1e308 doubled) is named
+// with the element here instead of failing deep inside the IFC library.
+void requireFinite(const std::string& name, const char* what, double v) {
+    if (!std::isfinite(v)) throw py::value_error(name + ": its " + what + " is not a finite number");
+}
+void requireFinite(const std::string& name, const char* what, const Vector& v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+        throw py::value_error(name + ": its " + what + " (" + core::py_float_repr(v.x) + ", " +
+                              core::py_float_repr(v.y) + ", " + core::py_float_repr(v.z) +
+                              ") is not finite");
+}
+
+void requireFinite(const ElementPlan& e) {
+    const std::string& n = e.name;
+    requireFinite(n, "position", e.position);
+    requireFinite(n, "direction", e.direction);
+    requireFinite(n, "reference direction", e.refDirection);
+    if (const auto* body = std::get_if<StraightBody>(&e.body)) {
+        requireFinite(n, "length", body->L);
+        if (body->solid) {
+            requireFinite(n, "solid position", body->solid->position);
+            requireFinite(n, "solid direction", body->solid->direction);
+            requireFinite(n, "solid reference direction", body->solid->refDirection);
+        }
+        for (const ClipPlane& c : body->clipPlanes) {
+            requireFinite(n, "clip plane point", c.point);
+            requireFinite(n, "clip plane normal", c.normal);
+        }
+    } else {
+        const auto& arc = std::get<ArcBody>(e.body);
+        requireFinite(n, "axis of revolution", arc.axisLocation);
+        requireFinite(n, "axis direction", arc.axisDirection);
+        requireFinite(n, "angle", arc.angle);
+    }
+}
+
 }  // namespace
 
 py::object emitProfile(const IfcFile& f, const Profile& p) {
@@ -56,6 +95,7 @@ py::object emitSolid(const IfcFile& f, const SweptSolid& s) {
 }
 
 ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
+    requireFinite(e);
     IfcSection section;
     ProductPtr p;
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
@@ -106,6 +146,7 @@ void relateOpening(const IfcFile& f, Product& host, const ProductPtr& opening) {
 }
 
 ProductList emit(const IfcFile& f, const MemberPlan& plan) {
+    for (const ElementPlan& e : plan.elements) requireFinite(e);  // before anything of the member is made
     IfcSection section;
     for (const std::string& line : plan.printed) py::print(line);
     ProductList made;

@@ -1,0 +1,150 @@
+#include "utils/wall.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/pytext.hpp"
+#include "readers/joints.hpp"
+#include "utils/wall_by_beam.hpp"
+#include "utils/wall_by_wall.hpp"
+
+namespace kormand::utils {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+const Vector up(0.0, 0.0, 1.0);
+
+// The value of a field the wall's geometry needs: None (a TypeError), NaN and
+// infinities (a ValueError) end the conversion with an error naming the wall.
+Num finite(const WallRow& w, const Num& v, const char* field) {
+    const std::string member = "Wall_" + w.WallID.str() + ": " + field;
+    if (v.isNull()) throw py::type_error(member + " is None");
+    if (!std::isfinite(v.v)) throw py::value_error(member + " is not a finite number");
+    return v;
+}
+
+// Sums and differences as the host computes them: integers stay integers.
+Num add(const Num& a, const Num& b) {
+    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v + b.v)) : Num::real(a.v + b.v);
+}
+Num sub(const Num& a, const Num& b) {
+    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v - b.v)) : Num::real(a.v - b.v);
+}
+
+// "1,{},{}" filled with two sizes: the profile of a rectangle section, shared
+// through the profile cache by every wall of the same text.
+SectionProfile rectangle(const std::string& x, const std::string& y) { return {1.0, "1," + x + "," + y, 0}; }
+
+MemberPlan arcWall(const WallRow& w, const std::string& name, double base, double height, const Num& heightNum) {
+    const Vector p0(w.X0.v, w.Y0.v, base), p1(w.X1.v, w.Y1.v, base), p2(w.X2.v, w.Y2.v, base);
+    const double ecc = w.Ecc.v;
+    const Vector r1 = p1 - p0, r2 = p2 - p0;
+    const double R = r1.Length();
+    if (R == 0.0 || r2.Length() == 0.0) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
+
+    const Vector u = r1 / R;  // outward at end 1
+    // The tangent at end 1, turned to point along the arc towards end 2: the
+    // sweep follows the shorter arc, counter-clockwise or clockwise.
+    Vector direction(-u.y, u.x, 0.0);
+    if (direction.getAngle(r2) > pi / 2) direction.multiply(-1);
+
+    ElementPlan e;
+    e.structureType = "Wall";
+    e.name = name;
+    e.position = p1 + u * ecc + Vector(0.0, 0.0, height / 2);
+    e.direction = direction;
+    e.refDirection = p0 - p1;  // towards the centre
+    // Member Y = Z x X is +Z on a counter-clockwise arc, -Z on a clockwise one;
+    // either way the right-handed turn about the axis through the centre
+    // carries the section from end 1 to end 2.
+    e.body = ArcBody{rectangle(w.B.str(), heightNum.str()), Vector(R + ecc, 0.0, 0.0), Vector(0.0, 1.0, 0.0),
+                     r1.getAngle(r2) * 180.0 / pi};
+    MemberPlan plan;
+    plan.elements.push_back(std::move(e));
+    return plan;
+}
+
+MemberPlan straightWall(const WallRow& w, const std::string& name, double base, double height1, double height2,
+                        std::span<const vandrel::WallLink> connectWalls,
+                        std::span<const vandrel::WallBeamsLink> connectBeams) {
+    const WallEnds asRead = rowEnds(w);
+    WallEnds ends = asRead;
+    std::optional<WallCut> cut1, cut2;
+    if (!connectWalls.empty()) {
+        const WallTrim t = adjustWallByWall(w, connectWalls);
+        ends = t.ends, cut1 = t.cut1, cut2 = t.cut2;
+    }
+    if (!connectBeams.empty()) ends = adjustWallByBeam(w, ends, asRead, connectBeams);
+    if (ends.p1 == ends.p2) return MemberPlan::skip(name + ", 两端点平面位置重合，未生成");
+
+    const Vector d = ends.p2 - ends.p1;
+    const double L = d.Length();
+    const Vector left = up.cross(d) / L;
+
+    StraightBody body;
+    body.section = rectangle(core::py_float_repr(L), w.B.str());
+    body.L = std::max(height1, height2);
+    // The wall-joint planes keep their place in plan whichever end the beams moved.
+    if (cut1) body.clipPlanes.push_back(wallClipPlane(w, *cut1, ends));
+    if (cut2) body.clipPlanes.push_back(wallClipPlane(w, *cut2, ends));
+    // A sloped top runs from height1 over end 1 to height2 over end 2; its
+    // normal points down into the wall, which remains below it.
+    if (height1 != height2)
+        body.clipPlanes.push_back({Vector(0.0, 0.0, height1 / 2 + height2 / 2), Vector(height2 - height1, 0.0, -L)});
+
+    ElementPlan e;
+    e.structureType = "Wall";
+    e.name = name;
+    e.position = Vector(ends.p1.x, ends.p1.y, base) + left * w.Ecc.v + d * 0.5;
+    e.direction = up;
+    e.refDirection = d / L;
+    e.body = std::move(body);
+    MemberPlan plan;
+    plan.elements.push_back(std::move(e));
+    return plan;
+}
+
+}  // namespace
+
+MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
+                      std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
+    const std::string name = "Wall_" + w.WallID.str();
+
+    // A wall whose section or arc centre is a dangling reference cannot stand.
+    if (w.B.isNull()) return MemberPlan::skip(name + ", 墙截面未定义，未生成");
+    const bool isArc = arcMarker(w) < 0;
+    if (isArc && (w.X0.isNull() || w.Y0.isNull())) return MemberPlan::skip(name + ", 圆弧圆心未定义，未生成");
+
+    using Field = std::pair<const Num*, const char*>;
+    for (const Field& f : {Field{&w.X1, "X1"}, Field{&w.Y1, "Y1"}, Field{&w.X2, "X2"}, Field{&w.Y2, "Y2"},
+                           Field{&w.B, "B"}, Field{&w.Ecc, "Ecc"}})
+        finite(w, *f.first, f.second);
+    if (isArc) finite(w, w.X0, "X0"), finite(w, w.Y0, "Y0");
+    if (!(w.B.v > 0.0)) return MemberPlan::skip(name + ", 墙厚" + w.B.str() + "不大于0，未生成");
+
+    // The wall's height above its base at each end; its top at end i lies at
+    // the storey height + HDiff_i + ZDiff_i, whatever its base.
+    if (stdFlr.Height.isNull())
+        throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is None");
+    if (!std::isfinite(stdFlr.Height.v))
+        throw py::value_error("standard floor " + stdFlr.ID.str() +
+                              ": its storey height (field 1) is not a finite number");
+    const Num base = finite(w, w.HDiffB, "HDiffB");
+    const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
+    const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);
+    const Num height = h2.v > h1.v ? h2 : h1;
+    if (!(height.v > 0.0)) return MemberPlan::skip(name + ", 墙高" + height.str() + "不大于0，未生成");
+
+    if (Vector(w.X1.v, w.Y1.v, 0.0) == Vector(w.X2.v, w.Y2.v, 0.0))
+        return MemberPlan::skip(name + ", 两端点平面位置重合，未生成");
+
+    if (isArc) return arcWall(w, name, base.v, height.v, height);
+    return straightWall(w, name, base.v, h1.v, h2.v, connectWalls, connectBeams);
+}
+
+}  // namespace kormand::utils
