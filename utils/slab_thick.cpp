@@ -9,6 +9,4 @@ Num slabThick(const Num& stored, double flrTk) {
     return stored;
 }
 
-double getSlabThick(const SlabRow& slab, double flrTk) { return slabThick(slab.Thick, flrTk).v; }
-
 }  // namespace kormand::utils
