@@ -7,7 +7,10 @@ writing a file with the same entities (same types, same attribute values)
 straight through ifcopenshell's create_entity, read back from our own output:
 no converter that goes through ifcopenshell can be faster.
 
-    python3 bench/tower.py [--grid 50] [--floors 30] [--beams]
+    python3 bench/tower.py [--grid 50] [--floors 30] [--beams] [--repeat 1]
+
+With --repeat N every conversion runs N times, alternating with and without
+the pool, and the fastest run of each counts (the machine may be shared).
 """
 import argparse
 import os
@@ -99,6 +102,7 @@ def main():
     p.add_argument("--child", choices=["convert", "floor"])
     p.add_argument("--db"), p.add_argument("--out"), p.add_argument("--source")
     p.add_argument("--mt", action="store_true")
+    p.add_argument("--repeat", type=int, default=1, help="runs of each conversion; the fastest counts")
     args = p.parse_args()
     if args.child:
         return child(args)
@@ -107,9 +111,15 @@ def main():
     db = os.path.join(tmp, "tower.db")
     build(db, args.grid, args.floors, args.beams)
     import ifcopenshell
+    best = {}
+    for _ in range(args.repeat):
+        for mt in (False, True):
+            out = os.path.join(tmp, "tower-%s.ifc" % ("mt" if mt else "st"))
+            run = measure(["--child", "convert", "--db", db, "--out", out] + (["--mt"] if mt else []))
+            best[mt] = min(best.get(mt, run), run)
     for mt in (False, True):
         out = os.path.join(tmp, "tower-%s.ifc" % ("mt" if mt else "st"))
-        seconds, peak = measure(["--child", "convert", "--db", db, "--out", out] + (["--mt"] if mt else []))
+        seconds, peak = best[mt]
         f = ifcopenshell.open(out)
         members = len(f.by_type("IfcColumn")) + len(f.by_type("IfcBeam"))
         entities = len(list(f))

@@ -19,6 +19,7 @@
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
 #include "utils/brace.hpp"
+#include "utils/canti_slab.hpp"
 #include "utils/column.hpp"
 #include "utils/emit.hpp"
 #include "utils/sub_beam.hpp"
@@ -238,6 +239,8 @@ void Conversion::readModel() {
     columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), &ColumnRow::ID);
     walls_ = excludeNoIFC(vandrel::getVandrels(conn_), &WallRow::WallID);
     slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), &SlabRow::ID);
+    // Cantilevers of thickness 0 look up the first slab of their grid line here.
+    slabsByGridLine_ = utils::SlabsByGridLine(slabs_);
     cantiSlabs_ = excludeNoIFC(records<CantiSlabRow>(siblings::getCantiSlabs(conn_)), &CantiSlabRow::ID);
     braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), &BraceRow::ID);
 }
@@ -386,6 +389,7 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fColumns = of_floor(columns_, stdFlrID_);
     const auto fWalls = of_floor(walls_, stdFlrID_);
     const auto fBraces = of_floor(braces_, stdFlrID_);
+    const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlrID_);
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
@@ -417,6 +421,8 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     });
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
     build(fColumns, [&](const ColumnRow& c) { return utils::CreateColumn(c, stdFlr, schema); });
+    build(fCantiSlabs,
+          [&](const CantiSlabRow& cs) { return utils::CreateCantiSlab(cs, stdFlr, flrTk, slabsByGridLine_, schema); });
     build(fBraces, [&](const BraceRow& b) { return utils::CreateBrace(b, stdFlr, schema); });
 
     // Walls, on this thread in row order, each with the walls and beams joined

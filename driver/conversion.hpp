@@ -15,6 +15,7 @@
 #include "core/rows.hpp"
 #include "core/ifc.hpp"
 #include "core/product.hpp"
+#include "utils/canti_slab.hpp"
 
 namespace kormand::driver {
 
@@ -90,6 +91,8 @@ private:
     std::vector<SlabRow> slabs_;
     std::vector<CantiSlabRow> cantiSlabs_;
     std::vector<BraceRow> braces_;
+    // The slab rows above indexed by their grid lines, once per conversion.
+    utils::SlabsByGridLine slabsByGridLine_;
     // Every wall opening of the model by standard floor and grid line, read
     // when the first wall is built.
     std::optional<vandrel::WallHoleIndex> wallHoles_;

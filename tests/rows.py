@@ -51,6 +51,19 @@ def std_flr_row(height=3000, id=1, para="0,120,0"):
     return (id, height, para, 1)
 
 
+
+def canti_slab_row(id, p1, p2, width=1500, side=1, length=0, offset=0, drop=0, thick=120, grid=12, zdiff=0,
+                   centre=None, floor=1):
+    """A CantiSlabRow: 18 fields; an arc edge about `centre` when given."""
+    arc, (x0, y0) = (-9, centre) if centre else (5, (None, None))
+    return (floor, id, drop, offset, side, length, width, thick, p1[0], p1[1], p2[0], p2[1], grid, arc, x0, y0,
+            zdiff, None)
+
+
+def slab_row(id, grids, thick=9999, xs="0,1,1,", ys="0,0,1,", zs="0,0,0,", floor=1):
+    """A SlabRow: 8 fields; `grids` the text of its grid-line ids, each followed by a comma."""
+    return (floor, xs, ys, zs, thick, None, id, grids)
+
 class Plan:
     """Joints by name, and beam, wall and column rows between them.
 

@@ -17,19 +17,6 @@ constexpr double pi = std::numbers::pi;
 // A joint within this angle of square gets a square end and no clip plane.
 constexpr double kSquareTolerance = 0.001;
 
-// The width of a beam's section: item 1 of its text, whatever its kind.
-double widthOf(const BeamRow& b) {
-    const std::string member = "Beam_" + b.BeamID.str();
-    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
-    try {
-        return paraValue(splitParas(*b.ShapeVal), 1);
-    } catch (const py::index_error& e) {
-        throw py::index_error(member + ": " + e.what());
-    } catch (const py::value_error& e) {
-        throw py::value_error(member + ": " + e.what());
-    }
-}
-
 struct EndTrim {
     double x, y;
     std::optional<Vector> normal;
@@ -76,7 +63,7 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
     BeamTrim t;
     t.x1 = line.p1.x, t.y1 = line.p1.y, t.x2 = line.p2.x, t.y2 = line.p2.y;
     const Vector P1 = line.p1, P2 = line.p2, D = P2 - P1;
-    const double w0 = widthOf(beam);
+    const double w0 = beamWidth(beam);
 
     std::optional<double> theta1, theta2;
     for (const beam::BeamLink& link : links) {
@@ -86,7 +73,7 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
             throw py::value_error("Beam_" + beam.BeamID.str() + ": joint " + link.joint.str() +
                                   " of its link to Beam_" + b.BeamID.str() + " is neither of its end joints (" +
                                   beam.Jt1ID.str() + ", " + beam.Jt2ID.str() + ")");
-        const double w = widthOf(b);
+        const double w = beamWidth(b);
         const MemberLine partner = memberLine(b);
         const Vector E = partner.p2 - partner.p1;
         const double ecc = (line.ecc != 0.0 || partner.ecc != 0.0) ? reviseEcc(line, partner, link.joint) : 0.0;
@@ -112,6 +99,18 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
     if (t.cut1) t.cut1->at = std::fabs((w0 / 2) / std::tan(*theta1));
     if (t.cut2) t.cut2->at = t.planLength - std::fabs((w0 / 2) / std::tan(*theta2));
     return t;
+}
+
+double beamWidth(const BeamRow& b) {
+    const std::string member = "Beam_" + b.BeamID.str();
+    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
+    try {
+        return paraValue(splitParas(*b.ShapeVal), 1);
+    } catch (const py::index_error& e) {
+        throw py::index_error(member + ": " + e.what());
+    } catch (const py::value_error& e) {
+        throw py::value_error(member + ": " + e.what());
+    }
 }
 
 }  // namespace kormand::utils

@@ -54,4 +54,8 @@ struct BeamTrim {
 // partner runs along the beam's own line, is a ValueError naming both beams.
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
+// The width the joint rules take for a beam: item 1 of its section text,
+// whatever its kind. A text without it is an error naming the beam.
+double beamWidth(const BeamRow& b);
+
 }  // namespace kormand::utils

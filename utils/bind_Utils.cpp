@@ -13,10 +13,12 @@
 #include "utils/beam.hpp"
 #include "utils/beam_trim.hpp"
 #include "utils/brace.hpp"
+#include "utils/canti_slab.hpp"
 #include "utils/column.hpp"
 #include "utils/emit.hpp"
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
+#include "utils/face_geometry.hpp"
 #include "utils/sections.hpp"
 #include "utils/slab.hpp"
 #include "utils/slab_fold.hpp"
@@ -589,6 +591,72 @@ py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py
     }
     return entities(emit(f, plan));
 }
+
+// ---------------------------------------------------------------------------
+// Cantilever slabs
+
+py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
+    const IfcFile f(std::move(ifcfile));
+    const CantiSlabRow row = CantiSlabRow::from_py(cs);
+    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
+    const Schema schema = schemaOf(f);
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
+    }
+    // One element; none for a cantilever that is skipped.
+    const ProductList products = emit(f, plan);
+    return products.empty() ? py::none() : products.front()->entity;
+}
+
+py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
+    const CantiSlabRow row = CantiSlabRow::from_py(cs);
+    const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
+    const CantiThickness t = utils::getCantiSlabThick(row, flr_tk, SlabsByGridLine(slabRows));
+    if (t.printed) py::print(*t.printed);
+    return to_py(t.tk);
+}
+
+// ---------------------------------------------------------------------------
+// Face geometry over the host's edge, vertex and face objects
+
+// A point or vector read through its lower-case x, y, z.
+Vector lowerXYZ(py::handle p) {
+    return Vector(as_float(p.attr("x")), as_float(p.attr("y")), as_float(p.attr("z")));
+}
+
+// A vertex read through its upper-case X, Y, Z.
+Vector upperXYZ(py::handle v) {
+    return Vector(as_float(v.attr("X")), as_float(v.attr("Y")), as_float(v.attr("Z")));
+}
+
+py::object intersecLinePlane(py::object A, py::handle B, py::handle plane) {
+    const Vector normal = lowerXYZ(plane.attr("normalAt")(0, 0));
+    const FacePlane face{normal, lowerXYZ(plane.attr("CenterOfMass"))};
+    const LinePlaneMeet meet = utils::intersecLinePlane(lowerXYZ(A), lowerXYZ(B), face);
+    switch (meet.kind) {
+        case LinePlaneMeet::Point: return py::cast(meet.point);
+        case LinePlaneMeet::InPlane: return A;
+        default: return py::none();
+    }
+}
+
+py::tuple getPositionAndDirection(py::handle edges) {
+    std::vector<FaceEdge> read;
+    for (py::handle edge : edges) {
+        py::object vertexes = edge.attr("Vertexes");
+        if (py::len(vertexes) < 2) throw py::value_error("an edge has fewer than two vertices");
+        read.push_back({upperXYZ(vertexes[py::int_(0)]), upperXYZ(vertexes[py::int_(1)])});
+    }
+    const CornerAndSides c = utils::getPositionAndDirection(read);
+    return py::make_tuple(c.basePoint, c.vx, c.vy);
+}
+
+double distance(py::handle vertex1, py::handle vertex2) {
+    return utils::distance(upperXYZ(vertex1), upperXYZ(vertex2));
+}
 }  // namespace
 }  // namespace kormand::utils::host
 
@@ -703,6 +771,25 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("column"), py::arg("stdFlr"),
           "The elements of one column row: one column, or the assembly of a two-material column; "
           "empty when skipped.");
+    // --- Cantilever slabs ----------------------------------------------------------
+    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
+          py::arg("flr_tk"), py::arg("slabs"),
+          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
+          "cantilever is skipped after a printed line.");
+    m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
+          "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
+          "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");
+
+    // --- Face geometry -------------------------------------------------------------
+    m.def("intersecLinePlane", &host::intersecLinePlane, py::arg("A"), py::arg("B"), py::arg("plane"),
+          "Where the line through A and B meets the plane of the face: a new Vector, A itself when the line lies "
+          "in the plane, None when it runs parallel to it.");
+    m.def("getPositionAndDirection", &host::getPositionAndDirection, py::arg("edges"), py::pos_only(),
+          "(basePoint, vx, vy): where the lowest edge along X meets the leftmost other edge, and the two sides "
+          "from there.");
+    m.def("distance", &host::distance, py::arg("vertex1"), py::arg("vertex2"),
+          "The 3-D distance of two vertices.");
+
     m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
           py::arg("brace"), py::arg("stdFlr"),
           "The elements of one brace row: one member, or the assembly of a two-material brace; "

@@ -4,31 +4,14 @@
 #include <string>
 
 #include "readers/joints.hpp"
-#include "utils/sections.hpp"
+#include "utils/beam_trim.hpp"
 
 namespace kormand::utils {
-
-namespace {
-
-// The width of a beam's section: item 1 of its text, whatever its kind.
-double widthOf(const BeamRow& b) {
-    const std::string member = "Beam_" + b.BeamID.str();
-    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
-    try {
-        return paraValue(splitParas(*b.ShapeVal), 1);
-    } catch (const py::index_error& e) {
-        throw py::index_error(member + ": " + e.what());
-    } catch (const py::value_error& e) {
-        throw py::value_error(member + ": " + e.what());
-    }
-}
-
-}  // namespace
 
 double getOffset(const WallRow& wall, const Vector& n, std::span<const BeamRow* const> beams, int end) {
     double offsetMax = 0.0;
     for (const BeamRow* b : beams) {
-        const double w = widthOf(*b);
+        const double w = beamWidth(*b);
         const double ecc = numberOf(b->Ecc, "Beam_", b->BeamID, "Ecc");
         const Vector left = Vector(0.0, 0.0, 1.0).cross(planVector(*b));
         // The beam's faces are vertical planes w/2 either side of its axis; a
