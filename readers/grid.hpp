@@ -88,12 +88,6 @@ VertexOrder orderVertices(const std::vector<GridCord>& grids);
 // before ends.
 EdgeOrder orderEdges(const std::vector<GridCord>& cords);
 
-// The outline orders as values. When the entries do not form one closed chain
-// they print "ID {}网格线未定义或有错误" with the grid id of the entry that cannot
-// be chained and give none: the slab then has no outline.
-std::optional<std::vector<GridPoint>> sortGrids(const std::vector<GridCord>& grids);
-std::optional<std::vector<GridCord>> sortCords(const std::vector<GridCord>& cords);
-
 // Prints the grid-line message "ID {}网格线未定义或有错误" with `id` in the braces.
 void printGridLineError(const std::string& id);
 

@@ -147,29 +147,4 @@ EdgeOrder orderEdges(const std::vector<GridCord>& cords) {
     return order;
 }
 
-std::optional<std::vector<GridPoint>> sortGrids(const std::vector<GridCord>& grids) {
-    const VertexOrder order = orderVertices(grids);
-    if (order.unchainable) {
-        printGridLineError(grids[*order.unchainable].gridId);
-        return std::nullopt;
-    }
-    std::vector<GridPoint> vertices;
-    vertices.reserve(order.vertices.size());
-    for (const VertexRef& v : order.vertices) vertices.push_back(grids[v.entry].points[v.item]);
-    return vertices;
-}
-
-std::optional<std::vector<GridCord>> sortCords(const std::vector<GridCord>& cords) {
-    const EdgeOrder order = orderEdges(cords);
-    if (order.unchainable) {
-        printGridLineError(cords[*order.unchainable].gridId);
-        return std::nullopt;
-    }
-    std::vector<GridCord> edges;
-    edges.reserve(order.edges.size());
-    for (const EdgeRef& e : order.edges)
-        edges.push_back(e.reversed ? cords[e.entry].reversed() : cords[e.entry]);
-    return edges;
-}
-
 }  // namespace kormand::grid

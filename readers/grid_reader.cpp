@@ -3,6 +3,7 @@
 
 #include "readers/grid.hpp"
 #include "readers/joint_sql.hpp"
+#include "core/pytext.hpp"
 #include "core/sql.hpp"
 
 namespace kormand::grid {
@@ -31,10 +32,8 @@ ORDER BY FloorId
 // The ids of the text split at every comma, without the last item (the empty
 // text after the trailing comma).
 std::vector<std::string> splitIds(const std::string& text) {
-    std::vector<std::string> ids;
-    std::size_t from = 0;
-    for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
-        ids.push_back(text.substr(from, comma - from));
+    std::vector<std::string> ids = core::py_split(text, ',');
+    ids.pop_back();
     return ids;
 }
 
