@@ -79,31 +79,26 @@ py::list getCantiSlabs(py::handle conn) {
                      "ORDER BY c.StdFlrID, c.ID");
 }
 
+// The row of a slab opening and of an adjacent beam; the model-wide readers
+// put the standard floor's id before the opening's row.
+#define SLAB_HOLE_FIELDS "ID, SlabID, EccX, EccY, Rotation, Kind, ShapeVal, NULL, X0, Y0 FROM tblSlabHole "
+#define ADJ_BEAM_FROM \
+    "SELECT a.SlabID, a.BeamID, b.GridID, b.HDiff1 FROM tblAdjBeam a LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID "
+
 py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID) {
-    return sql::fetchAll(conn,
-                     "SELECT ID, SlabID, EccX, EccY, Rotation, Kind, ShapeVal, NULL, X0, Y0 FROM tblSlabHole "
-                     "WHERE StdFlrID = ? AND SlabID = ? ORDER BY ID",
-                     py::make_tuple(stdFlrID, slabID));
+    return sql::fetchAll(conn, "SELECT " SLAB_HOLE_FIELDS "WHERE StdFlrID = ? AND SlabID = ? ORDER BY ID",
+                         py::make_tuple(stdFlrID, slabID));
 }
 
 py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
-    return sql::fetchAll(conn,
-                     "SELECT a.SlabID, a.BeamID, b.GridID, b.HDiff1 FROM tblAdjBeam a "
-                     "LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID WHERE a.SlabID = ? ORDER BY a.rowid",
-                     py::make_tuple(slabID));
+    return sql::fetchAll(conn, ADJ_BEAM_FROM "WHERE a.SlabID = ? ORDER BY a.rowid", py::make_tuple(slabID));
 }
 
 py::list getSlabHolesOfModel(py::handle conn) {
-    return sql::fetchAll(conn,
-                     "SELECT StdFlrID, ID, SlabID, EccX, EccY, Rotation, Kind, ShapeVal, NULL, X0, Y0 FROM tblSlabHole "
-                     "ORDER BY ID");
+    return sql::fetchAll(conn, "SELECT StdFlrID, " SLAB_HOLE_FIELDS "ORDER BY ID");
 }
 
-py::list getAdjacentBeamsOfModel(py::handle conn) {
-    return sql::fetchAll(conn,
-                     "SELECT a.SlabID, a.BeamID, b.GridID, b.HDiff1 FROM tblAdjBeam a "
-                     "LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID ORDER BY a.rowid");
-}
+py::list getAdjacentBeamsOfModel(py::handle conn) { return sql::fetchAll(conn, ADJ_BEAM_FROM "ORDER BY a.rowid"); }
 
 py::list getSlabFoldPropsOfModel(py::handle conn) {
     return sql::fetchAll(conn,
@@ -114,3 +109,5 @@ py::list getSlabFoldPropsOfModel(py::handle conn) {
 }  // namespace kormand::siblings
 
 #undef FIRST_JOINTS
+#undef SLAB_HOLE_FIELDS
+#undef ADJ_BEAM_FROM

@@ -83,11 +83,7 @@ MemberPlan straightBeam(const BeamCourse& b) {
         beam.description =
             "(" + r.ZDiff1.str() + "," + r.HDiff1.str() + "), (" + r.ZDiff2.str() + "," + r.HDiff2.str() + ")";
     }
-    MemberPlan plan;
-    plan.elements.push_back(beam);
-    if (!sect.composite) return plan;
-    std::get<StraightBody>(beam.body).section = sect.profile(1);
-    return compositeMember(std::move(plan), std::move(beam), name);
+    return straightMember(std::move(beam), sect, name);
 }
 
 }  // namespace kormand::utils

@@ -21,4 +21,12 @@ MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::strin
     return plan;
 }
 
+MemberPlan straightMember(ElementPlan element, const MemberSection& section, const std::string& name) {
+    MemberPlan plan;
+    plan.elements.push_back(element);
+    if (!section.composite) return plan;
+    std::get<StraightBody>(element.body).section = section.profile(1);
+    return compositeMember(std::move(plan), std::move(element), name);
+}
+
 }  // namespace kormand::utils

@@ -5,6 +5,7 @@
 
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/sections.hpp"
 
 namespace kormand::utils {
 
@@ -16,5 +17,9 @@ double storeyHeight(const StdFlrRow& stdFlr);
 // tapered) part `name` + "_2", and the member is the one assembly `name` that
 // aggregates both.
 MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::string& name);
+
+// A member of one element; for a composite section, the assembly `name` of
+// that element and its twin in the same frame with the section's second profile.
+MemberPlan straightMember(ElementPlan element, const MemberSection& section, const std::string& name);
 
 }  // namespace kormand::utils

@@ -35,11 +35,7 @@ MemberPlan CreateSubBeam(const SubBeamRow& row, const StdFlrRow& stdFlr, const S
     // Half the depth straight below the top at end 1, not across a sloped axis.
     ElementPlan beam{"Beam", name, Vector(x1, y1, z1 - height / 2), Vector(vBeam).normalize(),
                      vBeam.cross(Vector(0.0, 0.0, 1.0)).normalize(), body};
-    MemberPlan plan;
-    plan.elements.push_back(beam);
-    if (!sect.composite) return plan;
-    std::get<StraightBody>(beam.body).section = sect.profile(1);
-    return compositeMember(std::move(plan), std::move(beam), name);
+    return straightMember(std::move(beam), sect, name);
 }
 
 }  // namespace kormand::utils
