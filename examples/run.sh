@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 if [ ! -f /usr/include/geos_c.h ]; then
   (apt-get install -y libgeos-dev || (apt-get update && apt-get install -y libgeos-dev))
 fi
-python3 -m pip install --quiet '.[test]'
+echo "Building the C++ modules and installing the package; the build may take a few minutes."
+python3 -m pip install '.[test]'
 python3 examples/make_sample.py >/dev/null
 mkdir -p out
 python3 -c "import sys, Kormand; sys.exit(Kormand.main(['kormand', 'examples/sample.db', 'out/sample.ifc']))"

@@ -68,7 +68,8 @@ RECT_CW = [((0, 0, 0), (0, 300, 0)), ((0, 300, 0), (400, 300, 0)), ((400, 300, 0
 def test_the_corner_is_where_the_lowest_x_edge_meets_the_leftmost_other_edge(chain, expected):
     base, vx, vy = Utils.getPositionAndDirection(edges(*chain))
     assert all(isinstance(v, Vector) for v in (base, vx, vy))
-    assert [xyz(v) for v in (base, vx, vy)] == pytest.approx([tuple(map(float, e)) for e in expected])
+    for got, want in zip((base, vx, vy), expected):
+        assert xyz(got) == pytest.approx(want)
 
 
 @pytest.mark.parametrize("chain", [
