@@ -5,13 +5,19 @@
     f = convert(db, tmp_path / "m.ifc")          # closes db, converts, opens the IFC file
     f = convert(path, tmp_path / "mt.ifc", mt=True)
     beam = named(f, "Beam_1")
+    assert validation_errors(tmp_path / "m.ifc") == []
+    assert summary(pooled) == summary(alone)
 """
+import gc
 import sqlite3
+import warnings
 
 import ifcopenshell
+import numpy as np
 
 import Kormand
 from modeldb import ModelDB
+from shapes import Shape
 
 
 def connect(db):
@@ -53,3 +59,43 @@ def named(f, name):
     """The one product of the file with that name."""
     (element,) = [e for e in f.by_type("IfcProduct") if e.Name == name]
     return element
+
+
+def storey_elements(f):
+    """Each storey's name with the elements it contains, in the file's order."""
+    return {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
+            for s in f.by_type("IfcBuildingStorey")}
+
+
+def summary(f):
+    """What a user sees of a file, independent of GlobalIds and entity numbers: for
+    each storey, its elements in order as (type, name, parts), each part (the element
+    itself, or each part of an assembly) as (name, world box, volume rounded to mm³);
+    and the number of entities of each type."""
+    def part(p):
+        shape = Shape(p)
+        return p.Name, tuple(np.round(np.concatenate([shape.min, shape.max]), 3)), round(shape.volume)
+
+    storeys = {}
+    for name, elements in storey_elements(f).items():
+        storeys[name] = [(e.is_a(), e.Name, [part(p) for p in (e.IsDecomposedBy[0].RelatedObjects
+                                                              if e.is_a("IfcElementAssembly") else [e])])
+                         for e in elements]
+    counts = {}
+    for e in f:
+        counts[e.is_a()] = counts.get(e.is_a(), 0) + 1
+    return storeys, counts
+
+
+def validation_errors(path):
+    """The messages of the errors the validator finds in the IFC file at `path`,
+    its schema's rules included."""
+    import ifcopenshell.validate
+
+    log = ifcopenshell.validate.json_logger()
+    with warnings.catch_warnings():
+        # The validator leaves its rule files to the collector: close them here, quietly.
+        warnings.simplefilter("ignore", ResourceWarning)
+        ifcopenshell.validate.validate(str(path), log, express_rules=True)
+        gc.collect()
+    return [str(s["message"]) for s in log.statements if s.get("level") == "error"]

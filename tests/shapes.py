@@ -34,6 +34,22 @@ class Shape:
         """The vertices in the horizontal plane at height z."""
         return self.verts[np.abs(self.verts[:, 2] - z) < tol]
 
+    def corners(self):
+        """The distinct vertices, rounded to a millionth of a millimetre."""
+        return np.unique(np.round(self.verts, 6), axis=0)
+
+
+def body_representation(element):
+    """The element's one shape representation, its body."""
+    (representation,) = element.Representation.Representations
+    return representation
+
+
+def body_item(element):
+    """The one item of the element's body: its solid, or the mapped item of a copy."""
+    (item,) = body_representation(element).Items
+    return item
+
 
 def rectangle(f, b, h, x=0.0, y=0.0):
     """A b by h rectangle profile centred on (x, y) of its plane."""
