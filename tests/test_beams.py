@@ -20,10 +20,6 @@ def build(f, row, links=(), height=3000):
     return Utils.CreateBeam(f, row, std_flr_row(height), list(links))
 
 
-def corners(shape):
-    return np.unique(np.round(shape.verts, 6), axis=0)
-
-
 @pytest.mark.parametrize("row, low, high", [
     (beam_row(1, (0, 0), (6000, 0), 1, 2), (0, -125, 2500), (6000, 125, 3000)),
     # the eccentricity shifts the section to the left of end 1 -> end 2
@@ -57,7 +53,7 @@ def test_a_sloped_beam_runs_along_its_top_line_and_describes_its_offsets(f, offs
     assert shape.volume == pytest.approx(250 * 500 * math.hypot(6000, rise))
     # The section centre hangs half the depth straight below each end's top.
     z1 = 3000 + hdiff1 + zdiff1
-    assert np.allclose(corners(shape).mean(axis=0), (3000, 0, z1 - 250 + rise / 2), atol=1e-6)
+    assert np.allclose(shape.corners().mean(axis=0), (3000, 0, z1 - 250 + rise / 2), atol=1e-6)
     assert beam.ObjectPlacement.RelativePlacement.Location.Coordinates == pytest.approx((0, 0, z1 - 250))
 
 

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import Utils
-from conversion import convert, model, named
+from conversion import convert, model, named, summary, validation_errors
 from rows import canti_slab_row, slab_row, std_flr_row
 from shapes import Shape, use_model_units
 
@@ -17,10 +17,6 @@ NO_SLAB = "CantiSlab_1, 板厚为0但无邻接板"
 @pytest.fixture
 def db(tmp_path):
     return model(tmp_path / "m.db")      # storey height 3000, default slab thickness 120
-
-
-def box_of(shape):
-    return np.round(np.concatenate([shape.min, shape.max]), 3)
 
 
 # ---------------------------------------------------------------- straight edges
@@ -186,11 +182,6 @@ def test_a_cantilever_on_a_missing_grid_line_ends_the_conversion_naming_it(db, t
 
 # ---------------------------------------------------------------- floors and the pool
 
-def storeys(f):
-    return {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
-            for s in f.by_type("IfcBuildingStorey")}
-
-
 def test_cantilevers_are_copied_to_floors_and_come_out_the_same_on_the_pool(tmp_path, capsys):
     db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3000, 2, ""), (6000, 3300, 3, "")])
     sf = db.sf
@@ -204,32 +195,27 @@ def test_cantilevers_are_copied_to_floors_and_come_out_the_same_on_the_pool(tmp_
     db.slab(sf, (0, 6000, 6000, 0), (5000, 5000, 10000, 10000), (0, 0, 0, 0), [lines[1]], thick=200)
     db.close()
 
-    def summary(mt):
-        f = convert(db.path, tmp_path / ("mt.ifc" if mt else "st.ifc"), mt)
-        return f, {name: [(e.Name, tuple(box_of(Shape(e))), round(Shape(e).volume)) for e in elements
-                          if e.Name.startswith("CantiSlab")]
-                   for name, elements in storeys(f).items()}
-
-    f, alone = summary(False)
-    _, pooled = summary(True)
-    assert pooled == alone
+    f = convert(db.path, tmp_path / "st.ifc", mt=False)
+    alone = summary(f)
+    assert summary(convert(db.path, tmp_path / "mt.ifc", mt=True)) == alone
+    # each storey's cantilevers as (name, world box, volume)
+    strips = {name: [part for _, n, parts in elements if n.startswith("CantiSlab") for part in parts]
+              for name, elements in alone[0].items()}
     names = ["CantiSlab_%d" % i for i in (1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16)]
-    assert [n for n, _, _ in alone["1"]] == names and [n for n, _, _ in alone["3"]] == names
-    assert [n for n, _, _ in alone["2"]] == [n + "_cloned" for n in names]
+    assert [n for n, _, _ in strips["1"]] == names and [n for n, _, _ in strips["3"]] == names
+    assert [n for n, _, _ in strips["2"]] == [n + "_cloned" for n in names]
     # each floor's copy stands on its own storey; the floor of another height is built anew at its height
-    for (_, box1, v1), (_, box2, v2), (_, box3, _) in zip(alone["1"], alone["2"], alone["3"]):
+    for (_, box1, v1), (_, box2, v2), (_, box3, _) in zip(strips["1"], strips["2"], strips["3"]):
         assert v1 == v2 and box2[2] == box1[2] + 3000 and box3[5] == box1[5] + 6000 + 300
     # CantiSlab_2 has a slab beside it (200), the others none (the floor default, 120, with a printed line each)
-    assert [b[5] - b[2] for _, b, _ in alone["1"][:6]] == [120, 200, 120, 120, 120, 120]
+    assert [b[5] - b[2] for _, b, _ in strips["1"][:6]] == [120, 200, 120, 120, 120, 120]
     out = capsys.readouterr().out.splitlines()
     assert out.count("CantiSlab_1, 板厚为0但无邻接板") == 4    # two floor heights, two conversions
     assert named(f, "CantiSlab_1_cloned").Representation.Representations[0].RepresentationType == "MappedRepresentation"
 
 
-@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
 @pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
 def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, tapered_section):
-    import ifcopenshell.validate
     db = model(tmp_path / "v.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
     sf = db.sf
     if tapered_section:
@@ -240,9 +226,7 @@ def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, tapered_section):
     out = tmp_path / "v.ifc"
     f = convert(db, out)
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3") and len(f.by_type("IfcSlab")) == 6
-    log = ifcopenshell.validate.json_logger()
-    ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+    assert validation_errors(out) == []
 
 
 # ---------------------------------------------------------------- as the host calls them

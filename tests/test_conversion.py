@@ -4,14 +4,13 @@ import os
 import re
 import sqlite3
 import tempfile
-import threading
 
 import ifcopenshell
-import ifcopenshell.validate
 import pytest
 
 import Kormand
-from conversion import convert, model
+from conversion import convert, model, summary, validation_errors
+from threads import run_together
 
 
 def read(path):
@@ -36,16 +35,16 @@ def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path, tem
     assert f.header.file_name.name == "out.ifc"
     assert f.header.file_name.author == ("",) and f.header.file_name.organization == ("",)
     assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", f.header.file_name.time_stamp)
-    person, org = f.by_id(1), f.by_id(2)
+    (person,), (org,) = f.by_type("IfcPerson"), f.by_type("IfcOrganization")
     assert person.GivenName == "" and org.Name == ""
     history = f.by_type("IfcOwnerHistory")[0]
     assert isinstance(history.CreationDate, int) and history.ChangeAction == "ADDED"
     assert history.LastModifiedDate == history.CreationDate
-    assert [u.Name for u in f.by_type("IfcUnitAssignment")[0].Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE",
-                                                                       "DEGREE"]
+    (units,) = f.by_type("IfcUnitAssignment")
+    assert [u.Name for u in units.Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE", "DEGREE"]
     project = f.by_type("IfcProject")[0]
     assert [c.ContextType for c in project.RepresentationContexts] == ["Model", "Plan"]
-    assert project.UnitsInContext == f.by_id(19)
+    assert project.UnitsInContext == units
 
 
 @pytest.mark.parametrize("name", ["it's a \\ test.ifc", "塔楼.ifc", "$timestamp $version.ifc"])
@@ -220,33 +219,12 @@ def test_two_host_threads_converting_at_once_both_write_complete_files(tmp_path)
         db.close()
         paths.append(db.path)
 
-    def summary(path):
-        f = ifcopenshell.open(str(path))
-        return sorted((t, len(f.by_type(t))) for t in {e.is_a() for e in f})
-
-    alone = []
-    for i, path in enumerate(paths):
-        Kormand.Create(path, str(tmp_path / f"alone{i}.ifc"), True)
-        alone.append(summary(tmp_path / f"alone{i}.ifc"))
-    errors = []
-
-    def run(path, output):
-        try:
-            Kormand.Create(path, output, True)
-        except BaseException as e:  # reported below, on the test's thread
-            errors.append(e)
-
-    threads = [threading.Thread(target=run, args=(p, str(tmp_path / f"both{i}.ifc"))) for i, p in enumerate(paths)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    assert errors == []
+    alone = [summary(convert(path, tmp_path / f"alone{i}.ifc", mt=True)) for i, path in enumerate(paths)]
+    both = [(path, str(tmp_path / f"both{i}.ifc"), True) for i, path in enumerate(paths)]
+    assert run_together(Kormand.Create, both) == []
     for i in range(len(paths)):
-        log = ifcopenshell.validate.json_logger()
-        ifcopenshell.validate.validate(str(tmp_path / f"both{i}.ifc"), log)
-        assert [s for s in log.statements if s.get("level") == "error"] == []
-        assert summary(tmp_path / f"both{i}.ifc") == alone[i]
+        assert validation_errors(tmp_path / f"both{i}.ifc") == []
+        assert summary(ifcopenshell.open(str(tmp_path / f"both{i}.ifc"))) == alone[i]
 
 
 def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):

@@ -5,7 +5,7 @@ import ifcopenshell.util.shape
 import numpy as np
 import pytest
 
-from conversion import convert
+from conversion import convert, summary, validation_errors
 from modeldb import ModelDB
 
 SETTINGS = ifcopenshell.geom.settings()
@@ -131,21 +131,6 @@ def test_one_floor_of_its_height_gets_no_mapped_bodies(tmp_path):
     assert f.by_type("IfcColumn")[0].Representation.Representations[0].RepresentationType == "SweptSolid"
 
 
-def summary(f):
-    """What a user sees, independent of GlobalIds and entity numbers."""
-    out = {}
-    for name, storey in storeys(f).items():
-        items = []
-        for e in contained(storey):
-            parts = e.IsDecomposedBy[0].RelatedObjects if e.is_a("IfcElementAssembly") else [e]
-            items.append((e.is_a(), e.Name, [(p.Name, world_box(p)) for p in parts]))
-        out[name] = items
-    counts = {}
-    for e in f:
-        counts[e.is_a()] = counts.get(e.is_a(), 0) + 1
-    return out, counts
-
-
 def test_the_thread_pool_gives_the_same_model(tower, tmp_path, capsys):
     alone = summary(convert(tower, tmp_path / "st.ifc", mt=False))
     pooled = summary(convert(tower, tmp_path / "mt.ifc", mt=True))
@@ -168,12 +153,10 @@ def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
     assert len(f.by_type("IfcColumn")) == 4 * 400 and len(ids) == len(set(ids))
 
 
-@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
 @pytest.mark.parametrize("tapered_section, tapered_member", [
     (False, False), (True, False), (True, True),
 ], ids=["IFC2X3", "IFC4", "IFC4 with a tapered member"])
 def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section, tapered_member):
-    import ifcopenshell.validate
     db = ModelDB(str(tmp_path / "v.db"))
     sf = db.std_floor(1, 3000)
     db.floor(sf, 0, 3000, 1)
@@ -201,9 +184,7 @@ def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section, tapered_membe
     assert any(rep.RepresentationType == "Clipping" for rep in f.by_type("IfcShapeRepresentation"))
     if tapered_member:
         assert f.by_type("IfcExtrudedAreaSolidTapered")
-    log = ifcopenshell.validate.json_logger()
-    ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+    assert validation_errors(out) == []
 
 
 def test_arc_beams_and_haunched_boxes_come_out_the_same_on_the_pool(tmp_path, capsys):

@@ -4,7 +4,7 @@ import math
 import numpy as np
 import pytest
 
-from conversion import convert, model, named
+from conversion import convert, model, named, storey_elements
 from shapes import Shape
 
 R3 = math.sqrt(3)
@@ -13,10 +13,6 @@ R3 = math.sqrt(3)
 @pytest.fixture
 def db(tmp_path):
     return model(tmp_path / "m.db")
-
-
-def corners(shape):
-    return np.unique(np.round(shape.verts, 6), axis=0)
 
 
 def far_face_normal(joint, to, inward):
@@ -42,7 +38,7 @@ def test_a_beam_ends_exactly_on_the_far_face_of_the_beam_it_meets(db, tmp_path, 
     shape = Shape(named(f, "Beam_1"))
     inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
     n = far_face_normal(joint, to, inward)
-    reach = (corners(shape)[:, :2] - joint) @ n
+    reach = (shape.corners()[:, :2] - joint) @ n
     # Nothing passes the far face, and the whole end face lies on it.
     assert reach.max() == pytest.approx(150)
     assert np.sum(np.isclose(reach, 150)) == 4
@@ -135,7 +131,7 @@ def test_a_haunch_of_one_depth_is_cut_at_a_skew_joint_as_the_straight_beam_of_it
     (built, holes), (expected, _) = beam_1(haunch, "haunch"), beam_1(straight, "straight")
     assert built.volume == pytest.approx(expected.volume)
     assert np.allclose(built.min, expected.min) and np.allclose(built.max, expected.max)
-    assert np.allclose(corners(built), corners(expected))
+    assert np.allclose(built.corners(), expected.corners())
     # A box's hollow ends on the same plane as the box.
     n = far_face_normal(joint, to, np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0]))
     for hole in holes:
@@ -147,8 +143,7 @@ def test_a_haunched_box_and_its_opening_are_on_the_first_floor_and_copied_to_fur
     sf = db.sf
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), db.beam_sect(23, "23,400,900,600,20,12"), id=1)
     f = convert(db, tmp_path / "m.ifc")
-    storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
-               for s in f.by_type("IfcBuildingStorey")}
+    storeys = storey_elements(f)
     assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
         "1": ["Beam_1", "Hole_1"], "2": ["Beam_1_cloned", "Hole_1_cloned"], "3": ["Beam_1", "Hole_1"]}
     # the outer haunch less the hollow within it

@@ -7,7 +7,7 @@ import pytest
 
 import App
 import Utils
-from conversion import convert, model, named
+from conversion import convert, model, named, validation_errors
 from shapes import Shape
 
 H = 3000      # storey height
@@ -381,10 +381,8 @@ def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
 
 # ---------------------------------------------------------------- validity
 
-@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
 @pytest.mark.parametrize("ifc4", [False, True], ids=["IFC2X3", "IFC4"])
 def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
-    import ifcopenshell.validate
     db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, "")))
     if ifc4:
         db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
@@ -404,6 +402,4 @@ def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
     assert f.schema == ("IFC4" if ifc4 else "IFC2X3")
     assert sorted(p.Name for p in panels(f)) == sorted(
         n + c for n in ("Slab_1", "Slab_2", "Slab_3_1", "Slab_3_2", "Slab_4") for c in ("", "_cloned"))
-    log = ifcopenshell.validate.json_logger()
-    ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+    assert validation_errors(out) == []

@@ -6,8 +6,8 @@ import pytest
 
 import Utils
 import rows
-from conversion import convert, model, named
-from shapes import Shape
+from conversion import convert, model, named, storey_elements, validation_errors
+from shapes import Shape, body_representation
 
 R2 = math.sqrt(2)
 
@@ -15,14 +15,6 @@ R2 = math.sqrt(2)
 @pytest.fixture
 def db(tmp_path):
     return model(tmp_path / "m.db")
-
-
-def corners(shape):
-    return np.unique(np.round(shape.verts, 6), axis=0)
-
-
-def body(element):
-    return element.Representation.Representations[0]
 
 
 # ---------------------------------------------------------------- straight walls
@@ -39,7 +31,7 @@ def test_a_straight_wall_stands_on_its_grid_line_shifted_by_its_eccentricity(db,
             id=27)
     f = convert(db, tmp_path / "m.ifc")
     wall = named(f, "Wall_27")
-    assert wall.is_a("IfcWall") and body(wall).RepresentationType == representation
+    assert wall.is_a("IfcWall") and body_representation(wall).RepresentationType == representation
     shape = Shape(wall)
     assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
     assert shape.volume == pytest.approx(200 * 6000 * mean_height)
@@ -76,7 +68,7 @@ def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path
 
     inward = np.array([1, 0]) if joint == (0, 0) else np.array([-1, 0])
     n, reach = far_face(joint, to, inward, 300)
-    wall_reach = (corners(wall)[:, :2] - joint) @ n
+    wall_reach = (wall.corners()[:, :2] - joint) @ n
     assert wall_reach.max() == pytest.approx(reach)
     assert np.sum(np.isclose(wall_reach, reach)) == 4   # the whole end face lies on the far face
     # plan area: 200 wide, along the axis up to where it meets the far face
@@ -86,7 +78,7 @@ def test_two_walls_at_a_corner_each_end_on_the_other_walls_far_face(db, tmp_path
     # the other wall ends on this wall's far face in the same way
     into_other = np.subtract(to, joint) / math.dist(to, joint)
     far = np.array([0, -1]) if into_other[1] > 0 else np.array([0, 1])
-    other_reach = (corners(other)[:, :2] - joint) @ far
+    other_reach = (other.corners()[:, :2] - joint) @ far
     assert other_reach.max() == pytest.approx(100)
     assert np.sum(np.isclose(other_reach, 100)) == 4
     assert other.volume == pytest.approx(300 * 3000 * (math.dist(joint, to) + 100 / sin_t))
@@ -131,7 +123,7 @@ def test_a_wall_cut_at_a_skew_corner_and_lengthened_to_a_beam_keeps_its_cut_on_t
     f = convert(db, tmp_path / "m.ifc")
     shape = Shape(named(f, "Wall_1"))
     n = np.array([-1, 1]) / R2   # the far face of wall 2, 150 from its axis
-    reach = corners(shape)[:, :2] @ n
+    reach = shape.corners()[:, :2] @ n
     assert reach.max() == pytest.approx(150) and np.sum(np.isclose(reach, 150)) == 4
     assert shape.max[0] == pytest.approx(6150)
     # the sloped top runs between the final ends: 3000 over the lengthened end 1, 3600 over end 2
@@ -198,8 +190,7 @@ def test_walls_and_their_openings_are_copied_to_further_floors_and_rebuilt_for_a
     db.wall(sf, db.line(sf, (0, 0), (0, 4000)), sect, id=2)
     db.wall(sf, db.line(sf, (6000, 0), (8000, 2000), centre=(8000, 0)), sect, id=3)
     f = convert(db, tmp_path / "m.ifc")
-    storeys = {s.Name: [e for rel in s.ContainsElements for e in rel.RelatedElements]
-               for s in f.by_type("IfcBuildingStorey")}
+    storeys = storey_elements(f)
     assert {k: [e.Name for e in v] for k, v in storeys.items()} == {
         "1": ["Wall_1", "Wall_Hole", "Wall_2", "Wall_3"],
         "2": ["Wall_1_cloned", "Wall_Hole_cloned", "Wall_2_cloned", "Wall_3_cloned"],
@@ -262,10 +253,8 @@ def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tm
 
 # ---------------------------------------------------------------- validity
 
-@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
 @pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
 def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
-    import ifcopenshell.validate
     db = model(tmp_path / "v.db", floors=[(0, 3000, 1, ""), (3000, 3000, 2, "")])
     sf = db.sf
     if tapered_section:
@@ -285,9 +274,7 @@ def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
     f = convert(db, out)
     assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
     assert len(f.by_type("IfcWall")) == 3 * 2 and len(f.by_type("IfcRelVoidsElement")) == 2 * 2
-    log = ifcopenshell.validate.json_logger()
-    ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+    assert validation_errors(out) == []
 
 
 # ---------------------------------------------------------------- the joint rules as the host calls them
