@@ -9,15 +9,11 @@ import config
 import Utils
 from conversion import convert, model, named
 from rows import beam_row, brace_row, column_row, std_flr_row, sub_beam_row
-from shapes import Shape, assert_plan, use_model_units
+from shapes import Shape, assert_plan, body_item, use_model_units
 
 COMPOSITE = "13,300,600,10,400,200,16"  # a rectangle and an I-section
 TUBE = "14,400,600,400,600,20,20"       # a steel tube filled with concrete
 ROUND_TUBE = "12,800,700"               # a tube of outer diameter 800, then the core of diameter 700 that fills it
-
-
-def body(element):
-    return element.Representation.Representations[0].Items[0]
 
 
 # ---------------------------------------------------------------- the cases: how each is made, what else it shows
@@ -33,7 +29,7 @@ def sloped_beam_parts_lie_in_one_place(f, assembly, part1, part2):
     frame1, frame2 = (p.ObjectPlacement.RelativePlacement for p in (part1, part2))
     assert frame1.Location.Coordinates == frame2.Location.Coordinates
     assert frame1.Axis.DirectionRatios == frame2.Axis.DirectionRatios
-    assert body(part1).Depth == body(part2).Depth == pytest.approx(math.hypot(6000, 300))
+    assert body_item(part1).Depth == body_item(part2).Depth == pytest.approx(math.hypot(6000, 300))
 
 
 def beam_at_a_skew_joint(request, tmp_path):
@@ -57,7 +53,7 @@ def sub_beam(request, tmp_path):
 
 
 def sub_beam_parts_run_full_length(f, assembly, *parts):
-    assert [body(p).Depth for p in parts] == [6000, 6000]
+    assert [body_item(p).Depth for p in parts] == [6000, 6000]
     assert [p.ObjectPlacement.RelativePlacement.Location.Coordinates for p in parts] == [(0, 0, 2700)] * 2
 
 
@@ -69,12 +65,12 @@ def brace(request, tmp_path):
 def brace_parts_lie_the_same_way_on_one_axis(f, assembly, part1, part2):
     # The first part turns its solid inside a frame at end 1; the second is placed
     # in that turned frame itself: both sections lie the same way, centred on one axis.
-    solid_frame, frame2 = body(part1).Position, part2.ObjectPlacement.RelativePlacement
+    solid_frame, frame2 = body_item(part1).Position, part2.ObjectPlacement.RelativePlacement
     assert np.allclose(solid_frame.Axis.DirectionRatios, frame2.Axis.DirectionRatios)
     assert np.allclose(solid_frame.RefDirection.DirectionRatios, frame2.RefDirection.DirectionRatios)
     s1, s2 = Shape(part1), Shape(part2)
     assert np.allclose((s1.min + s1.max) / 2, (s2.min + s2.max) / 2)
-    assert body(part1).Depth == body(part2).Depth == pytest.approx(math.hypot(3000, 3000))
+    assert body_item(part1).Depth == body_item(part2).Depth == pytest.approx(math.hypot(3000, 3000))
 
 
 def turned_tube_column(schema):
@@ -105,7 +101,7 @@ def tube_column_parts(f, assembly, first, second):
     plain = [e for e in f.by_type("IfcColumn") if e.Name in ("Columm_1", "Columm_2")]
     assert len(plain) == 2
     for column in (*plain, first):
-        assert body(column).Position == config.placement
+        assert body_item(column).Position == config.placement
     assert config.placement.Axis is None and config.placement.RefDirection is None
 
     a = math.radians(30)
@@ -124,7 +120,7 @@ def round_column(request, tmp_path):
 
 def round_column_parts_share_the_identity_placement(f, assembly, *parts):
     for part, radius in zip(parts, (400, 350)):
-        assert body(part).Position == config.placement
+        assert body_item(part).Position == config.placement
         shape = Shape(part)
         assert np.allclose(shape.min, [1000 - radius, 2000 - radius, 0], atol=1)
         assert np.allclose(shape.max, [1000 + radius, 2000 + radius, 3000], atol=1)

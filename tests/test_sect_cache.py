@@ -1,12 +1,12 @@
 """The profile cache: one profile list per parameter text and conversion,
 shared by every member and every thread that asks for it."""
-import threading
 import time
 
 import pytest
 
 import config
 import Sect
+from threads import run_together
 
 
 def entity_count(f):
@@ -107,23 +107,12 @@ class SlowFile:
 def test_concurrent_callers_with_the_same_text_share_one_build(ifc4):
     slow = SlowFile(ifc4)
     texts = ["24,400,600,50,20,30,10", "1,300,500"] * 4
-    barrier = threading.Barrier(len(texts))
     results = [None] * len(texts)
-    errors = []
 
     def ask(i):
-        try:
-            barrier.wait()
-            results[i] = Sect.makeProfiles(slow, int(texts[i].split(",")[0]), texts[i])
-        except Exception as e:  # reported below
-            errors.append(e)
+        results[i] = Sect.makeProfiles(slow, int(texts[i].split(",")[0]), texts[i])
 
-    threads = [threading.Thread(target=ask, args=(i,)) for i in range(len(texts))]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join(60)
-    assert not any(t.is_alive() for t in threads) and not errors
+    assert run_together(ask, [(i,) for i in range(len(texts))], timeout=60) == []
     assert all(r is results[0] for r in results[0::2])
     assert all(r is results[1] for r in results[1::2])
     # one six-plate box and one rectangle: their entities were made once

@@ -1,22 +1,18 @@
 """Secondary beams and braces built from hand-made rows; all three linear builders on several threads."""
 import math
-import threading
 
 import numpy as np
 import pytest
 
 import Utils
 from rows import beam_row, brace_row, std_flr_row, sub_beam_row
-from shapes import Shape, use_model_units
+from shapes import Shape, body_item, use_model_units
+from threads import run_together
 
 
 @pytest.fixture
 def f(ifc4):
     return use_model_units(ifc4)
-
-
-def body(element):
-    return element.Representation.Representations[0].Items[0]
 
 
 # ---------------------------------------------------------------- secondary beams
@@ -34,7 +30,7 @@ def test_a_level_secondary_beam_hangs_below_its_top_line(f):
 def test_a_sloped_secondary_beam_follows_its_top_line(f):
     row = sub_beam_row(3, (0, 0), (6000, 0), "1,250,500", 1, hdiff=(0, -600))
     (beam,) = Utils.CreateSubBeam(f, row, std_flr_row())
-    assert body(beam).Depth == pytest.approx(math.hypot(6000, 600))
+    assert body_item(beam).Depth == pytest.approx(math.hypot(6000, 600))
     assert Shape(beam).volume == pytest.approx(250 * 500 * math.hypot(6000, 600))
 
 
@@ -82,7 +78,7 @@ def test_a_brace_stands_in_a_frame_at_end_1_with_the_global_axes(f):
     frame = brace.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (1100, 2050, 0)
     assert frame.Axis.DirectionRatios == (0, 0, 1) and frame.RefDirection.DirectionRatios == (1, 0, 0)
-    assert body(brace).Depth == pytest.approx(math.dist((1100, 2050, 0), (3900, 2000, 3000)))
+    assert body_item(brace).Depth == pytest.approx(math.dist((1100, 2050, 0), (3900, 2000, 3000)))
 
 
 @pytest.mark.parametrize("h, hdiff, joints, ends", [
@@ -95,7 +91,7 @@ def test_a_brace_end_height_of_1_stands_for_the_storey_height(f, h, hdiff, joint
     (brace,) = Utils.CreateBrace(f, brace_row(4, (0, 0), (3000, 0), RECT, 1, h=h, hdiff=hdiff, joints=joints),
                                  std_flr_row())
     assert brace.ObjectPlacement.RelativePlacement.Location.Coordinates[2] == ends[0]
-    assert body(brace).Depth == pytest.approx(math.hypot(3000, ends[1] - ends[0]))
+    assert body_item(brace).Depth == pytest.approx(math.hypot(3000, ends[1] - ends[0]))
 
 
 @pytest.mark.parametrize("shape, kind, printed", [
@@ -120,21 +116,13 @@ def test_members_built_from_several_threads_at_once_come_out_whole(f):
         else:
             jobs.append((n, 200 * 400 * 3000, lambda n=n: Utils.CreateBrace(
                 f, brace_row(n, (0, 0), (0, 0), RECT, 1, rotation=n), std_flr_row())))
-    results, errors = {}, []
+    results = {}
 
     def run(part):
-        try:
-            for n, _, job in part:
-                results[n] = job()
-        except Exception as e:  # reported on the main thread
-            errors.append(e)
+        for n, _, job in part:
+            results[n] = job()
 
-    threads = [threading.Thread(target=run, args=(jobs[t::8],)) for t in range(8)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    assert not errors and len(results) == len(jobs)
+    assert run_together(run, [(jobs[t::8],) for t in range(8)]) == [] and len(results) == len(jobs)
     for n, volume, _ in jobs:
         (member,) = results[n]
         assert member.Name.endswith(f"_{n}") and Shape(member).volume == pytest.approx(volume)

@@ -8,15 +8,11 @@ import pytest
 import Utils
 from conversion import convert, model, named
 from rows import beam_row, brace_row, column_row, std_flr_row, sub_beam_row
-from shapes import Shape, use_model_units
+from shapes import Shape, body_item, use_model_units
 
 I_TAPER = "22,200,200,600,400,10,16,16"  # an I-section 600 deep at end 1, 400 at end 2
 TAPER = "21,300,600,400"                # a rectangle 300 wide, 600 deep at its start, 400 at its end
 COLUMN_TAPER = "21,400,600,300"
-
-
-def body(element):
-    return element.Representation.Representations[0].Items[0]
 
 
 def beam_stays_level_on_top(f, beam):
@@ -28,7 +24,7 @@ def beam_stays_level_on_top(f, beam):
 
 
 def sub_beam_keeps_both_ends_under_its_top(f, beam):
-    assert body(beam).Depth == pytest.approx(math.hypot(6000, 100))
+    assert body_item(beam).Depth == pytest.approx(math.hypot(6000, 100))
     assert beam.ObjectPlacement.RelativePlacement.Location.Coordinates == (0, 0, 2700)
     v = Shape(beam).verts
     end2 = v[v[:, 0] > 5990]
@@ -36,15 +32,15 @@ def sub_beam_keeps_both_ends_under_its_top(f, beam):
 
 
 def brace_narrows_from_its_foot_to_its_head(f, brace):
-    assert (body(brace).SweptArea.YDim, body(brace).EndSweptArea.YDim) == (600, 400)
+    assert (body_item(brace).SweptArea.YDim, body_item(brace).EndSweptArea.YDim) == (600, 400)
     b = Shape(brace).verts
     assert np.ptp(b[b[:, 2] < 1][:, 1]) == pytest.approx(600) and np.ptp(b[b[:, 2] > 2999][:, 1]) == pytest.approx(400)
 
 
 def column_narrows_from_its_foot_to_its_head(f, column):
     assert column.is_a() == "IfcColumn" and not f.by_type("IfcElementAssembly")
-    assert body(column).is_a() == "IfcExtrudedAreaSolidTapered"
-    assert (body(column).SweptArea.YDim, body(column).EndSweptArea.YDim) == (600.0, 300.0)
+    assert body_item(column).is_a() == "IfcExtrudedAreaSolidTapered"
+    assert (body_item(column).SweptArea.YDim, body_item(column).EndSweptArea.YDim) == (600.0, 300.0)
     shape = Shape(column)
     foot, head = shape.at_z(100), shape.at_z(3000)
     # Turned by 90 degrees: the depth runs along x.

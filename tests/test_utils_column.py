@@ -1,6 +1,5 @@
 """Columns through Utils.CreateColumn: elements, placements and solids as a user sees them."""
 import math
-import threading
 
 import numpy as np
 import pytest
@@ -9,6 +8,7 @@ import config
 import Utils
 from rows import column_row, std_flr_row
 from shapes import Shape, assert_plan
+from threads import run_together
 
 STOREY = 3000
 
@@ -112,23 +112,15 @@ def test_a_malformed_section_text_is_an_error(ifc2x3):
 def test_columns_built_from_several_threads_at_once_get_unique_globalids(ifc4):
     shapes = ["1,400,600", "14,400,600,400,600,20,20", "21,400,600,300", "3,500"]
     kinds = [1, 14, 21, 3]
-    results, errors = {}, []
+    results = {}
 
     def build(t):
-        try:
-            for i in range(40):
-                n = t * 100 + i
-                row = column_row(n, shape=shapes[n % 4], kind=kinds[n % 4], rotation=n % 90, ecc=(n % 7, 0))
-                results[n] = Utils.CreateColumn(ifc4, row, std_flr_row())
-        except Exception as e:  # reported on the main thread
-            errors.append(e)
+        for i in range(40):
+            n = t * 100 + i
+            row = column_row(n, shape=shapes[n % 4], kind=kinds[n % 4], rotation=n % 90, ecc=(n % 7, 0))
+            results[n] = Utils.CreateColumn(ifc4, row, std_flr_row())
 
-    threads = [threading.Thread(target=build, args=(t,)) for t in range(8)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    assert not errors
+    assert run_together(build, [(t,) for t in range(8)]) == []
     assert len(results) == 320 and all(len(r) == 1 for r in results.values())
     assert all(r[0].Name.endswith(f"_{n}") for n, r in results.items())
     rooted = ifc4.by_type("IfcRoot")

@@ -8,7 +8,7 @@ import pytest
 import config
 import Utils
 from App import Vector
-from shapes import Shape, box, rectangle, use_model_units
+from shapes import Shape, body_item, body_representation, box, rectangle, use_model_units
 
 GUID_ALPHABET = set(string.digits + string.ascii_uppercase + string.ascii_lowercase + "_$")
 
@@ -17,12 +17,6 @@ def straight(f, L=1000.0, section=None, **kw):
     """A 100 by 100 column at the origin, straight up, with the given optional arguments."""
     return Utils.CreateStraightStructure(f, "Column", "C", section or rectangle(f, 100, 100), L, (0, 0, 0),
                                          (0, 0, 1), (1, 0, 0), **kw)
-
-
-def body(element):
-    (rep,) = element.Representation.Representations
-    (item,) = rep.Items
-    return rep, item
 
 
 def test_a_slab_panel_gets_its_name_frame_and_swept_body(ifcfile):
@@ -42,7 +36,7 @@ def test_a_slab_panel_gets_its_name_frame_and_swept_body(ifcfile):
     assert frame.RefDirection != config.directionX and frame.RefDirection.DirectionRatios == (0.6, 0.8, 0.0)
     assert tuple(ref) == (0.6, 0.8, 0.0)  # the caller's vector was normalised in place
 
-    rep, solid = body(slab)
+    rep, solid = body_representation(slab), body_item(slab)
     assert rep.ContextOfItems == ifcfile.by_type("IfcGeometricRepresentationContext")[0]
     assert (rep.RepresentationIdentifier, rep.RepresentationType) == ("Body", "SweptSolid")
     assert solid.is_a() == "IfcExtrudedAreaSolid" and solid.Depth == 150.0
@@ -92,7 +86,7 @@ def test_the_member_frame_turns_the_profile_with_local_y_as_z_cross_x(ifc2x3):
 ])
 def test_clip_planes_keep_the_side_their_normals_point_to(ifcfile, planes, z_range):
     element = straight(ifcfile, clip_planes=planes)
-    rep, item = body(element)
+    rep, item = body_representation(element), body_item(element)
     assert rep.RepresentationType == "Clipping"
     # Each plane clips the result of the one before; the first clips the swept solid.
     for point, normal in reversed(planes):
@@ -115,7 +109,8 @@ def test_clip_planes_keep_the_side_their_normals_point_to(ifcfile, planes, z_ran
 
 @pytest.mark.parametrize("planes", [None, []])
 def test_no_clip_planes_leave_the_swept_solid_alone(ifc2x3, planes):
-    rep, item = body(straight(ifc2x3, clip_planes=planes))
+    element = straight(ifc2x3, clip_planes=planes)
+    rep, item = body_representation(element), body_item(element)
     assert rep.RepresentationType == "SweptSolid" and item.is_a() == "IfcExtrudedAreaSolid"
     assert not ifc2x3.by_type("IfcBooleanClippingResult")
 
@@ -129,7 +124,7 @@ def test_no_clip_planes_leave_the_swept_solid_alone(ifc2x3, planes):
 def test_union_is_added_after_the_clip_planes_and_cut_subtracted_last(ifcfile, planes, kind, volume):
     union, cut = box(ifcfile, 100, 100, 500, 1000), box(ifcfile, 200, 200, 200, 0)
     element = straight(ifcfile, clip_planes=planes, union=union, cut=cut)
-    rep, item = body(element)
+    rep, item = body_representation(element), body_item(element)
     assert rep.RepresentationType == kind
     assert item.is_a() == "IfcBooleanResult" and item.Operator == "DIFFERENCE" and item.SecondOperand == cut
     united = item.FirstOperand
@@ -143,7 +138,7 @@ def test_union_is_added_after_the_clip_planes_and_cut_subtracted_last(ifcfile, p
 
 def test_an_end_profile_makes_one_tapered_solid_in_ifc4(ifc4):
     element = straight(ifc4, section2=rectangle(ifc4, 200, 300))
-    _, item = body(element)
+    item = body_item(element)
     assert item.is_a() == "IfcExtrudedAreaSolidTapered" and item.Depth == 1000.0
     assert not [s for s in ifc4.by_type("IfcExtrudedAreaSolid") if s.is_a() == "IfcExtrudedAreaSolid"]
     shape = Shape(element)
@@ -162,7 +157,7 @@ def test_an_end_profile_in_an_ifc2x3_file_is_an_error_that_creates_nothing(ifc2x
 def test_a_solid_frame_of_its_own_sweeps_along_its_axis_and_leaves_the_shared_placement_alone(ifcfile):
     element = straight(ifcfile, L=500, solid_position=(0, 0, 0), solid_direction=(0, 1, 0),
                        solid_refDirection=(1, 0, 0))
-    _, item = body(element)
+    item = body_item(element)
     frame = item.Position
     assert frame != config.placement
     assert frame.Axis == config.directionY and frame.RefDirection == config.directionX
@@ -180,7 +175,7 @@ def test_a_solid_frame_of_its_own_sweeps_along_its_axis_and_leaves_the_shared_pl
     (Vector(0, 0, 0.01), False),
 ])
 def test_the_solid_frame_is_the_shared_placement_only_at_the_origin(ifc2x3, solid_position, shared):
-    _, item = body(straight(ifc2x3, solid_position=solid_position))
+    item = body_item(straight(ifc2x3, solid_position=solid_position))
     assert (item.Position == config.placement) is shared
     if not shared:
         assert item.Position.Location.Coordinates == tuple(solid_position)
@@ -209,7 +204,7 @@ def test_optional_arguments_may_be_given_by_position(ifc2x3):
     element = Utils.CreateStraightStructure(ifc2x3, "Column", "C", rectangle(ifc2x3, 10, 10), 50, (0, 0, 0),
                                             (0, 0, 1), (1, 0, 0), (0, 0, 0), (0, 1, 0), (0, 0, 1), None, None,
                                             None, union)
-    _, item = body(element)
+    item = body_item(element)
     assert item.Operator == "UNION" and item.FirstOperand.Position.RefDirection == config.directionY
 
 
@@ -238,7 +233,7 @@ def test_a_quarter_circle_revolves_the_section_toward_its_end(ifcfile):
     assert np.allclose(end.mean(axis=0), [1000, 0, 1000])
     assert shape.volume == pytest.approx(100 * 100 * 1000 * math.pi / 2, rel=1e-3)
 
-    rep, item = body(element)
+    rep, item = body_representation(element), body_item(element)
     assert (rep.RepresentationIdentifier, rep.RepresentationType) == ("Body", "SweptSolid")
     assert item.is_a() == "IfcRevolvedAreaSolid" and item.Angle == 90.0 and item.Position == config.placement
 
