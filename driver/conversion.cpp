@@ -76,6 +76,39 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
     return out;
 }
 
+// A wall or cantilever slab takes its two ends from the joints of its grid
+// line. When the grid line or a joint of it is missing, the member is named
+// with the database's terms (its grid line and joint) before any builder reads
+// the ends from the row.
+std::string gridLine(const Num& gridID) { return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str(); }
+
+void requireEnds(const WallRow& w) {
+    if (!w.X1.isNull() && !w.Y1.isNull() && !w.X2.isNull() && !w.Y2.isNull()) return;
+    const std::string name = "Wall_" + w.WallID.str();
+    if (w.Jt1ID.isNull() && w.Jt2ID.isNull()) throw py::value_error(name + ": " + gridLine(w.GridID) + " is missing");
+    const struct {
+        const Num &joint, &x, &y;
+    } ends[] = {{w.Jt1ID, w.X1, w.Y1}, {w.Jt2ID, w.X2, w.Y2}};
+    for (int end = 1; end <= 2; ++end) {
+        const auto& e = ends[end - 1];
+        if (!e.x.isNull() && !e.y.isNull()) continue;
+        const std::string where = "end " + std::to_string(end) + " of " + gridLine(w.GridID);
+        if (e.joint.isNull()) throw py::value_error(name + ": " + where + " has no joint");
+        throw py::value_error(name + ": joint " + e.joint.str() + " (" + where + ") has no plan point (X, Y)");
+    }
+}
+
+void requireEnds(const CantiSlabRow& cs) {
+    const bool end1 = !cs.X1.isNull() && !cs.Y1.isNull(), end2 = !cs.X2.isNull() && !cs.Y2.isNull();
+    if (end1 && end2) return;
+    const std::string name = "CantiSlab_" + cs.ID.str();
+    // Neither joint nor axis: the grid line itself is not there.
+    if (!end1 && cs.X2.isNull() && cs.Y2.isNull() && cs.ArcJt.isNull())
+        throw py::value_error(name + ": " + gridLine(cs.GridID) + " is missing");
+    throw py::value_error(name + ": the joint at end " + (end1 ? "2" : "1") + " of " + gridLine(cs.GridID) +
+                          " has no plan point (X, Y)");
+}
+
 }  // namespace
 
 namespace {
@@ -277,6 +310,20 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             if (!std::isfinite(n.value.v))
                 throw py::value_error("floor " + f.No.str() + ": its " + n.name + " is not a finite number: " +
                                       py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
+        // The name, the number and the standard floor's number go into the
+        // floor list as they are read; a BLOB (bytes) there is no text and no
+        // number. A name that is a number stands for its text.
+        const py::tuple row(f.py.obj);
+        const std::string floor = std::isfinite(f.No.v) ? "floor " + f.No.str() : "floor (ID " + f.ID.str() + ")";
+        const struct {
+            int field;
+            std::string what;
+        } listed[] = {{5, "its name (Name) is not a text"},
+                      {4, "its number (No) is not a number"},
+                      {7, "the number (No) of its standard floor " + f.StdFlrID.str() + " is not a number or text"}};
+        for (const auto& l : listed)
+            if (PyBytes_Check(row[l.field].ptr()))
+                throw py::type_error(floor + ": " + l.what + ": " + py::repr(row[l.field]).cast<std::string>());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -286,7 +333,8 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
     for (const FloorRow* f : order) {
         py::tuple t = py::reinterpret_borrow<py::tuple>(py::tuple(f->py.obj));
         py::dict rec;
-        rec["Name"] = t[5];
+        const py::object name = t[5];
+        rec["Name"] = name.is_none() || PyUnicode_Check(name.ptr()) ? name : py::str(name);
         rec["No"] = t[4];
         rec["Elevation"] = t[1];
         rec["Height"] = t[2];
@@ -390,6 +438,8 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fWalls = of_floor(walls_, stdFlrID_);
     const auto fBraces = of_floor(braces_, stdFlrID_);
     const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlrID_);
+    for (const WallRow* w : fWalls) requireEnds(*w);
+    for (const CantiSlabRow* cs : fCantiSlabs) requireEnds(*cs);
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;

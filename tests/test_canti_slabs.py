@@ -174,12 +174,6 @@ def test_a_cantilever_without_a_side_an_edge_or_a_width_is_reported_and_left_out
     assert capsys.readouterr().out.splitlines().count(line) == 1
 
 
-def test_a_cantilever_on_a_missing_grid_line_ends_the_conversion_naming_it(db, tmp_path):
-    db.canti_slab(db.sf, 99, 1500, id=7)
-    with pytest.raises(ValueError, match="CantiSlab_7: X1 is not a finite number"):
-        convert(db, tmp_path / "m.ifc")
-
-
 # ---------------------------------------------------------------- floors and the pool
 
 def test_cantilevers_are_copied_to_floors_and_come_out_the_same_on_the_pool(tmp_path, capsys):

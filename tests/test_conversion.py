@@ -185,9 +185,9 @@ BAD_INPUTS = {
         ValueError, r"floor 2: its height \(Height\) is not a finite number: inf"),
     "a beam's grid line does not exist": (
         "m.db", "out.ifc", lambda d, db: db.beam(1, 99, 1), ValueError, "Beam_2: its grid line is missing"),
-    "the floor list cannot be written": (
-        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2, name=b"\x80\x81"),  # a BLOB
-        TypeError, "bytes is not JSON serializable"),
+    "a floor's name is a BLOB": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2, name=b"\x80\x81"),
+        TypeError, r"floor 2: its name \(Name\) is not a text"),
 }
 
 
@@ -205,6 +205,22 @@ def test_bad_input_is_refused_and_leaves_every_file_as_it_was(tmp_path, temp_fol
     with pytest.raises(error, match=message):
         Kormand.Create(os.path.join(tmp_path, source), os.path.join(tmp_path, output))
     assert files(tmp_path) == before  # nothing written, renamed or left behind, the temporary folder included
+
+
+def test_a_floor_list_that_fails_while_written_leaves_the_earlier_one_and_no_partial_file(tmp_path, monkeypatch):
+    db = model(tmp_path / "m.db")
+    db.close()
+    (tmp_path / "out.ifc.json").write_text("an earlier floor list")
+
+    def dump(records, fp):
+        fp.write("[{")
+        raise OSError("disk full")
+
+    monkeypatch.setattr(json, "dump", dump)
+    with pytest.raises(OSError, match="disk full"):
+        Kormand.Create(db.path, str(tmp_path / "out.ifc"))
+    assert sorted(os.listdir(tmp_path)) == ["m.db", "out.ifc.json"]
+    assert read(tmp_path / "out.ifc.json") == "an earlier floor list"
 
 
 def test_two_host_threads_converting_at_once_both_write_complete_files(tmp_path):
@@ -254,5 +270,5 @@ def test_the_command_line_converts_and_times(tmp_path, capsys):
 
 
 def test_the_command_line_without_paths_prints_its_usage(capsys):
-    assert Kormand.main(["kormand", "only-one.db"]) != 0
+    assert Kormand.main(["kormand", "only-one.db"]) == 2
     assert capsys.readouterr().out == "usage: kormand input_path output_path\n"

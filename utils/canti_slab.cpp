@@ -116,6 +116,10 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
     if (!arc) {
         const Vector d = end2 - end1;
         const double L = d.Length();
+        if (!std::isfinite(L))
+            throw py::value_error(name + ": its supporting edge from (" + core::py_float_repr(x1) + ", " +
+                                  core::py_float_repr(y1) + ") to (" + core::py_float_repr(x2) + ", " +
+                                  core::py_float_repr(y2) + ") has no finite length");
         double length = number(cs.Length, "Length");
         if (length == 0.0) length = L;  // 0: the whole edge
         double ec = number(cs.Offset, "Offset");
@@ -123,15 +127,23 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         // Left of the edge seen from above: the edge turned a quarter counter-clockwise.
         const Vector across = unit(up.cross(d)) * (width * dr);
         const Vector along = unit(d);
-        const Vector p1 = Vector(end1.x, end1.y, z) + along * ec;  // on the edge
-        const Vector p2 = p1 + across;                              // across the strip
-        const Vector p3 = p2 + along * length;                      // along the edge
-        const Vector p4 = p3 - across;                              // back on the edge line
+        // The strip's corners in plan; the underside's height z is added to its centre.
+        const Vector p1 = end1 + along * ec;    // on the edge
+        const Vector p2 = p1 + across;          // across the strip
+        const Vector p3 = p2 + along * length;  // along the edge
+        const Vector p4 = p3 - across;          // back on the edge line
         const double w = (p2 - p1).Length(), h = (p4 - p1).Length();
+        // A width, length or offset so large (or a width so small) that the
+        // strip's size overflows or rounds to nothing gives no rectangle.
+        if (!(std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0))
+            throw py::value_error(name + ": its strip (Width " + cs.Width.str() + ", Length " + cs.Length.str() +
+                                  ", Offset " + cs.Offset.str() + ") measures " + core::py_float_repr(w) + " by " +
+                                  core::py_float_repr(h) + ", not a finite size above 0");
 
         Vector refDirection = p2 - p1;
         refDirection.normalize();
-        e.position = p1 + (p2 - p1) / 2 + (p4 - p1) / 2;  // the rectangle's centre, at the underside
+        // The rectangle's centre, at the underside.
+        e.position = p1 + (p2 - p1) / 2 + (p4 - p1) / 2 + Vector(0.0, 0.0, z);
         e.direction = up;
         e.refDirection = refDirection;
         StraightBody body;
