@@ -2,16 +2,14 @@
 four grid lines, plus the row's change. The command either ends in a clear
 error naming the member, or exits 0 with the member named on its printed line
 and left out of a valid file."""
-import gc
 from dataclasses import dataclass, field
 
 import ifcopenshell
-import ifcopenshell.validate
 import numpy as np
 import pytest
 
 import Kormand
-from conversion import model, named
+from conversion import model, named, validation_errors
 from shapes import Shape
 
 
@@ -118,7 +116,6 @@ MEMBER_ROWS = [
 ROWS = MEMBER_ROWS
 
 
-@pytest.mark.filterwarnings("ignore::ResourceWarning", "ignore::pytest.PytestUnraisableExceptionWarning")
 @pytest.mark.parametrize("change, end", ROWS)
 def test_bad_model_input_ends_in_an_error_naming_the_member_or_a_valid_file_without_it(slab_model, tmp_path,
                                                                                         capsys, change, end):
@@ -141,7 +138,4 @@ def test_bad_model_input_ends_in_an_error_naming_the_member_or_a_valid_file_with
     for name, (low, high) in end.bounds.items():
         shape = Shape(named(f, name))
         assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
-    log = ifcopenshell.validate.json_logger()
-    ifcopenshell.validate.validate(str(out), log, express_rules=True)
-    gc.collect()  # the validator leaves its rule files to the collector: close them here
-    assert [str(s["message"]) for s in log.statements if s.get("level") == "error"] == []
+    assert validation_errors(out) == []
