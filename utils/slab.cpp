@@ -8,6 +8,7 @@
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
 #include "utils/slab_fold.hpp"
+#include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
 
@@ -102,7 +103,7 @@ struct Slab {
     std::span<const SlabPropRow* const> props;
     MemberPlan plan;
 
-    const char* structureType() const { return tk == 10.0 ? "VirtualElement" : "Slab"; }
+    const char* structureType() const { return isNominalSlab(tk) ? "VirtualElement" : "Slab"; }
 
     // A panel: `profile` swept up by the thickness in the frame (position, +Z
     // direction, +X refDirection).
@@ -324,11 +325,9 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 
 }  // namespace
 
-double getSlabThick(const SlabRow& slab, double flr_tk) {
-    const double tk = finite(slab, slab.Thick, "Thick");
-    if (tk == 9999.0) return flr_tk;
-    if (tk == 0.0) return 10.0;
-    return tk;
+Num getSlabThick(const SlabRow& slab, double flr_tk) {
+    finite(slab, slab.Thick, "Thick");
+    return slabThick(slab.Thick, flr_tk);
 }
 
 OrientedTriangle adjustPoints(const std::vector<Vector>& points) {
@@ -344,8 +343,12 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const Schema&) {
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
-    Slab s{slab, finite(slab, stdFlr.Height, "the storey height"), getSlabThick(slab, flr_tk), slabName(slab),
-           coordinateList(slab, slab.Zs, "Z"), slabProps, {}};
+    const double flrHeight = finite(slab, stdFlr.Height, "the storey height");
+    const Num tk = getSlabThick(slab, flr_tk);
+    // A plate needs a positive depth; 0 stored is the nominal thickness, so
+    // only a negative thickness, or a floor default of 0 or below, ends here.
+    if (!(tk.v > 0.0)) return MemberPlan::skip(slabName(slab) + ", 板厚" + tk.str() + "不大于0，未生成");
+    Slab s{slab, flrHeight, tk.v, slabName(slab), coordinateList(slab, slab.Zs, "Z"), slabProps, {}};
     // The grid-line reader has reported an outline it could not read.
     if (!cords) return {};
     const bool straight = std::all_of(cords->begin(), cords->end(), [](const grid::GridCord& c) { return !c.isArc(); });

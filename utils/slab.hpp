@@ -15,10 +15,10 @@
 
 namespace kormand::utils {
 
-// The slab's thickness: its Thick, except that 9999 stands for the floor's
-// default `flr_tk` and 0 for the nominal 10 (compared as numbers). A Thick that
+// The slab's thickness: its Thick with the thickness codes applied (9999 the
+// floor's default `flr_tk`, 0 the nominal 10; see slab_thick.hpp). A Thick that
 // is not a finite number is an error naming the slab.
-double getSlabThick(const SlabRow& slab, double flr_tk);
+Num getSlabThick(const SlabRow& slab, double flr_tk);
 
 // A triangle turned to run counter-clockwise about its upward normal: the
 // normal (p1 - p0) x (p2 - p0) when that points up, else its negation with the
