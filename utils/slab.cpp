@@ -51,10 +51,13 @@ std::vector<double> coordinateList(const SlabRow& slab, const Text& text, const 
     return values;
 }
 
-void needEntries(const SlabRow& slab, const std::vector<double>& list, std::size_t count, const char* which) {
-    if (list.size() < count)
-        fail(slab, std::string("its ") + which + " list has " + std::to_string(list.size()) + " entries for " +
-                       std::to_string(count) + " corners");
+// Every corner takes one entry of the X and Y lists and, where the corners
+// take their heights from it, of the Z list: lists of different lengths are
+// an error naming all three counts.
+void oneEntryPerCorner(const SlabRow& slab, std::size_t nx, std::size_t ny, std::size_t nz, bool withZ) {
+    if (nx == ny && (!withZ || nz == nx)) return;
+    fail(slab, "its X, Y and Z lists have " + std::to_string(nx) + ", " + std::to_string(ny) + " and " +
+                   std::to_string(nz) + " entries, not one per corner each");
 }
 
 // The corners as one line: [(x, y, z), ...], each coordinate as the host writes a float.
@@ -169,7 +172,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
     const std::vector<double> vy = coordinateList(s.row, s.row.Ys, "Y");
     const std::vector<double>& vz = s.vz;
     const std::size_t n = vx.size();
-    needEntries(s.row, vy, n, "Y");
+    oneEntryPerCorner(s.row, n, vy.size(), vz.size(), false);
     auto fromLists = [&](auto height) {
         std::vector<Vector> points;
         for (std::size_t i = 0; i < n; ++i) points.emplace_back(vx[i], vy[i], s.flrHeight + height(i));
@@ -178,7 +181,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
     auto zList = [&](std::size_t i) { return vz[i]; };
 
     if (std::all_of(vz.begin(), vz.end(), [&](double z) { return z == vz.front(); })) {
-        needEntries(s.row, vz, n, "Z");
+        oneEntryPerCorner(s.row, n, vy.size(), vz.size(), true);
         return fromLists(zList);
     }
     if (cords.empty()) return std::nullopt;
@@ -212,7 +215,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
         return std::count_if(zs.begin(), zs.end(), [](double z) { return z != 0.0; });
     };
     if (raised(heights) == raised(vz)) {
-        needEntries(s.row, vz, n, "Z");
+        oneEntryPerCorner(s.row, n, vy.size(), vz.size(), true);
         return fromLists(zList);
     }
     s.plan.printed.push_back("楼板" + s.row.ID.str() + "轮廓线顶点坐标与网格坐标冲突！");
@@ -306,6 +309,11 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
         edge.end = planPoint(s, c.end());
         if (c.isArc()) {
             const std::array<double, 2> centre = planPoint(s, c.points[0]);
+            // An arc whose end lies on its centre has no radius there.
+            if (edge.start == centre || edge.end == centre) {
+                s.plan.printed.push_back(s.name + ", 圆弧端点与圆心重合，未生成");
+                return;
+            }
             edge.centre = centre;
             const Vector w1(edge.start[0] - centre[0], edge.start[1] - centre[1], 0.0);
             const Vector w2(edge.end[0] - centre[0], edge.end[1] - centre[1], 0.0);

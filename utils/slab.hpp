@@ -38,7 +38,10 @@ OrientedTriangle adjustPoints(const std::vector<Vector>& points);
 // the slab gets no panel). `adjBeams` raise or lower a slab whose corner heights
 // come from its grid lines; `slabProps` are its fold properties (empty: not
 // folded). A slab that cannot be built gives a plan without elements, after
-// its printed lines. Needs no interpreter lock.
+// its printed lines: among them a thickness not above 0 and an arc whose end
+// lies on its centre. A straight-edged slab whose X and Y lists (and Z list,
+// where the corners take their heights from it) differ in length is an error
+// naming the three counts. Needs no interpreter lock.
 MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const std::optional<std::vector<grid::GridCord>>& cords,
                     std::span<const AdjBeamRow* const> adjBeams, std::span<const SlabPropRow* const> slabProps,
