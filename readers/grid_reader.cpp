@@ -29,7 +29,7 @@ WHERE g.ID = ?
 ORDER BY FloorId
 )";
 
-// The items of a grid-line id text: its pieces between commas, the last one
+// The items of a grid-line id text: the texts between its commas, the last one
 // dropped when it is empty (the text after the trailing comma). None is an
 // error naming `owner`.
 std::vector<std::string> gridIdItems(const Text& gridsID, const std::string& owner) {
