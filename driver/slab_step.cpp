@@ -78,7 +78,7 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         const SlabTables& t = *slabTables_;
 
         std::string failed;
-        const auto cords = t.grids.cords(slab.GridIDs, failed);
+        const auto cords = t.grids.cords(slab.GridIDs, failed, "Slab_" + slab.ID.str() + ": GridIDs");
         if (!cords) grid::printGridLineError(failed);
         // A slab without an id matches no row of the other tables.
         const bool hasId = !slab.ID.isNull();

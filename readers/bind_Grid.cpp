@@ -77,7 +77,7 @@ PYBIND11_MODULE(Grid, m) {
             if (!PyUnicode_Check(gridsID.ptr()))
                 throw py::type_error("gridsID must be a text of grid-line ids, not " +
                                      py::repr(gridsID).cast<std::string>());
-            const auto cords = grid::getCordByGrids(conn, to_text(gridsID));
+            const auto cords = grid::getCordByGrids(conn, to_text(gridsID), "gridsID");
             if (!cords) return py::none();
             py::list out;
             for (const GridCord& c : *cords) out.append(hostEntry(c));

@@ -38,10 +38,12 @@ struct GridCord {
     GridCord reversed() const;
 };
 
-// The slab's grid lines, one entry per id of `gridsID` (each id followed by a
-// comma), in that order. None, after the line "ID {}网格线未定义或有错误", when a
-// grid line or its axis is missing. A `gridsID` of None is a type error.
-std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID);
+// The slab's grid lines, one entry per id of `gridsID` (integers, each followed
+// by a comma; a missing last comma drops no id), in that order. None, after
+// the line "ID {}网格线未定义或有错误", when a grid line or its axis is missing.
+// A `gridsID` that is None or not such a list is a ValueError naming `owner`
+// (e.g. "Slab_12: GridIDs") and the text.
+std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID, const std::string& owner);
 
 // Every grid line of the model, read with one statement, for the outlines of
 // many slabs: `cords` gives the same entries as getCordByGrids, without a
@@ -50,9 +52,10 @@ class GridLines {
 public:
     explicit GridLines(py::handle conn);
     // The entries of `gridsID`; none, with `failed` set to the id's text, when
-    // a grid line or its axis is missing. A `gridsID` of None is a type error,
-    // an id that is not an integer a ValueError.
-    std::optional<std::vector<GridCord>> cords(const Text& gridsID, std::string& failed) const;
+    // a grid line or its axis is missing. A `gridsID` that is None or not a
+    // list of integer ids is a ValueError naming `owner` and the text.
+    std::optional<std::vector<GridCord>> cords(const Text& gridsID, std::string& failed,
+                                               const std::string& owner) const;
 
 private:
     // Each grid id's entry (from its lowest standard floor); none when its axis is missing.

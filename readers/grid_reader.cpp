@@ -29,20 +29,36 @@ WHERE g.ID = ?
 ORDER BY FloorId
 )";
 
-// The ids of the text split at every comma, without the last item (the empty
-// text after the trailing comma).
-std::vector<std::string> splitIds(const std::string& text) {
-    std::vector<std::string> ids = core::py_split(text, ',');
-    ids.pop_back();
-    return ids;
+// The items of a grid-line id text: the texts between its commas, the last one
+// dropped when it is empty (the text after the trailing comma). None is an
+// error naming `owner`.
+std::vector<std::string> gridIdItems(const Text& gridsID, const std::string& owner) {
+    if (!gridsID) throw py::value_error(owner + " is NULL, not a list of grid-line ids");
+    std::vector<std::string> items = core::py_split(*gridsID, ',');
+    if (items.back().empty()) items.pop_back();
+    return items;
 }
 
-// The id of one piece of the text as the host's int() reads it.
-long long gridIdOf(const std::string& piece) {
-    const bool plain = !piece.empty() && piece.size() < 18 &&
-                       std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (plain) return std::stoll(piece);
-    return py::int_(py::str(piece)).cast<long long>();
+// The id of one item as the host's int() reads a text (blanks around it
+// allowed). An item that is not an integer, or one too large for an id, is an
+// error naming `owner` and the whole text.
+long long gridIdOf(const std::string& item, const std::string& text, const std::string& owner) {
+    const bool plain = !item.empty() && item.size() < 18 &&
+                       std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (plain) return std::stoll(item);
+    auto fail = [&](const std::string& why) {
+        throw py::value_error(owner + " '" + text + "' is not a list of grid-line ids (integers, each followed by a "
+                              "comma): '" + item + "' " + why);
+    };
+    const py::object value = py::reinterpret_steal<py::object>(PyLong_FromUnicodeObject(py::str(item).ptr(), 10));
+    if (!value) {
+        PyErr_Clear();
+        fail("is not an integer");
+    }
+    int overflow = 0;
+    const long long id = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    if (overflow) fail("is too large for a grid-line id");
+    return id;
 }
 
 // The entry of one grid line from the row of its query (columns from X1 on at
@@ -75,11 +91,11 @@ GridLines::GridLines(py::handle conn) {
     }
 }
 
-std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::string& failed) const {
-    if (!gridsID) throw py::type_error("the slab's grid-line ids are None, not a text");
+std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::string& failed,
+                                                      const std::string& owner) const {
     std::vector<GridCord> out;
-    for (const std::string& idText : splitIds(*gridsID)) {
-        const auto line = lines_.find(gridIdOf(idText));
+    for (const std::string& idText : gridIdItems(gridsID, owner)) {
+        const auto line = lines_.find(gridIdOf(idText, *gridsID, owner));
         if (line == lines_.end() || !line->second) {
             failed = idText;
             return std::nullopt;
@@ -90,12 +106,11 @@ std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::
     return out;
 }
 
-std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID) {
-    if (!gridsID) throw py::type_error("the slab's grid-line ids are None, not a text");
+std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID, const std::string& owner) {
     std::vector<GridCord> cords;
-    for (const std::string& idText : splitIds(*gridsID)) {
-        // The id as the host's int() reads the text; anything else is a ValueError.
-        const py::int_ id{py::str(idText)};
+    // Each id is read when its turn comes: the ids after a missing grid line are not read.
+    for (const std::string& idText : gridIdItems(gridsID, owner)) {
+        const long long id = gridIdOf(idText, *gridsID, owner);
         const py::object row = sql::fetchOne(conn, gridQuery, py::make_tuple(id));
         if (row.is_none()) {
             printGridLineError(idText);

@@ -1,46 +1,66 @@
-"""Bad model input, one row each: a one-floor model with Slab_1, 6000 x 4000 on
-four grid lines, plus the row's change. The command either ends in a clear
-error naming the member, or exits 0 with the member named on its printed line
-and left out of a valid file."""
-from dataclasses import dataclass, field
+"""Bad input inside a model database, as a new user's model may hold it.
 
-import ifcopenshell
-import numpy as np
+Each row is a one-floor model with a 6000 x 4000 slab (Slab_1, 120 thick, its
+top at the storey top) on four grid lines (db.grids: south, east, north, west),
+plus the row's change. A member that cannot be built is skipped after a printed
+line naming it, and the file written is valid IFC holding exactly the members
+kept, with their geometry; input that cannot be read ends the conversion in an
+error naming the member and the value, and no file is written.
+"""
+import math
+import re
+
 import pytest
 
-import Kormand
-from conversion import model, named, validation_errors
+from conversion import convert, model, validation_errors
 from shapes import Shape
 
-
-@dataclass
-class Refused:
-    """The command ends in this error, its message exactly this, and writes no IFC file."""
-    error: type
-    message: str
+W, D, H, TK = 6000, 4000, 3000, 120
+R = 5000  # radius of the quarter discs
 
 
-@dataclass
-class Built:
-    """The command exits 0 having printed exactly these lines (between the
-    database's name and the time); the members named in `absent` are not in
-    the file, those in `bounds` are, within (low, high) corners."""
-    printed: list
-    absent: list = field(default_factory=list)
-    bounds: dict = field(default_factory=dict)
+def slab_volume(tk=TK):
+    return W * D * tk
 
 
-@pytest.fixture
-def slab_model(tmp_path):
-    """The model every row starts from; its four grid lines are db.grids (south, east, north, west)."""
-    db = model(tmp_path / "m.db")
-    xs, ys = (0, 6000, 6000, 0), (0, 0, 4000, 4000)
-    db.grids = [db.line(db.sf, (xs[i], ys[i]), (xs[(i + 1) % 4], ys[(i + 1) % 4])) for i in range(4)]
-    db.slab(db.sf, xs, ys, (0, 0, 0, 0), db.grids, thick=120, id=1)
-    return db
+SLAB = ("IfcSlab", slab_volume(), (0, 0, H - TK), (W, D, H))
 
 
-# ---------------------------------------------------------------- walls, cantilever slabs, floors
+def floor_default(db, tk):
+    """The standard floor's default slab thickness (item 1 of its parameters)."""
+    db.conn.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % tk,))
+
+
+def set_slab(db, **columns):
+    for column, value in columns.items():
+        db.conn.execute('UPDATE tblSlab SET "%s" = ? WHERE ID = 1' % column, (value,))
+
+
+def quarter_disc(db, centre=(0, 0), trailing_comma=True):
+    """Slab_1 bounded instead by a quarter disc: (0, 0)-(R, 0), the arc from (R, 0)
+    to (0, R) about `centre`, (0, R)-(0, 0); ids listed as line, line, arc."""
+    lines = [db.line(db.sf, (0, 0), (R, 0)), db.line(db.sf, (R, 0), (0, R), centre=centre),
+             db.line(db.sf, (0, R), (0, 0))]
+    ids = ",".join(str(g) for g in (lines[0], lines[2], lines[1]))
+    set_slab(db, GridIDs=ids + ("," if trailing_comma else ""))
+
+
+def hole(db, shape_val, x0=1000, y0=1000):
+    return db.add("tblSlabHole", StdFlrID=db.sf, SlabID=1, EccX=0, EccY=0, Rotation=0, Kind=1,
+                  ShapeVal=shape_val, X0=x0, Y0=y0)
+
+
+def canti(db, thick, grid=0):
+    """CantiSlab_1, 1500 wide, beside grid line `grid` of the slab (or a line of
+    its own, bounding no slab, for grid=None)."""
+    line = db.line(db.sf, (0, -9000), (W, -9000)) if grid is None else db.grids[grid]
+    db.canti_slab(db.sf, line, 1500, side=-1, thick=thick)
+
+
+def cantilever(**kw):
+    """CantiSlab_5 on the slab's south grid line, away from the slab."""
+    return lambda db: db.canti_slab(db.sf, db.grids[0], **{"width": 1500, "side": -1, "thick": 120, **kw}, id=5)
+
 
 def line_without_joint(db):
     """Grid line 88 from joint 77, which does not exist, to (6000, 9000)."""
@@ -49,93 +69,162 @@ def line_without_joint(db):
     return db.add("tblGrid", ID=88, StdFlrID=db.sf, Jt1ID=77, Jt2ID=end2, AxisID=axis)
 
 
-def cantilever(**kw):
-    """A cantilever slab on the slab's south grid line, away from the slab."""
-    return lambda db: db.canti_slab(db.sf, db.grids[0], **{"width": 1500, "side": -1, "thick": 120, **kw}, id=5)
+def skip(change, printed, kept=(("Slab_1",) + SLAB,)):
+    """A row that converts: the printed lines, and the elements kept as
+    (name, type, volume, lowest corner, highest corner)."""
+    return change, printed, kept, None
+
+
+def fail(change, message, error=ValueError):
+    """A row that ends in `error`, its message matching the pattern `message`."""
+    return change, None, None, (error, message)
+
+
+def exactly(message):
+    return "^" + re.escape(message) + "$"
 
 
 def strip(width=1500.0, length=0.0, offset=0.0, size="1500.0 by 6000.0"):
-    return Refused(ValueError, "CantiSlab_5: its strip (Width %r, Length %r, Offset %r) measures %s, "
-                               "not a finite size above 0" % (width, length, offset, size))
+    return exactly("CantiSlab_5: its strip (Width %r, Length %r, Offset %r) measures %s, "
+                   "not a finite size above 0" % (width, length, offset, size))
 
 
-MEMBER_ROWS = [
-    pytest.param(lambda db: db.wall(db.sf, 99, db.wall_sect(200), id=5),
-                 Refused(ValueError, "Wall_5: its grid line 99 is missing"), id="a wall's grid line is missing"),
-    pytest.param(lambda db: db.wall(db.sf, line_without_joint(db), db.wall_sect(200), id=5),
-                 Refused(ValueError, "Wall_5: joint 77 (end 1 of its grid line 88) has no plan point (X, Y)"),
-                 id="a joint of a wall's grid line is missing"),
-    pytest.param(lambda db: db.canti_slab(db.sf, 99, 1500, id=5),
-                 Refused(ValueError, "CantiSlab_5: its grid line 99 is missing"),
-                 id="a cantilever's grid line is missing"),
-    pytest.param(lambda db: db.canti_slab(db.sf, line_without_joint(db), 1500, id=5),
-                 Refused(ValueError, "CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)"),
-                 id="a joint of a cantilever's grid line is missing"),
+# Slabs, their openings and outlines, and the thickness of slabs and cantilever slabs.
+SLAB_ROWS = {
+    # thickness: a plate needs a positive depth; 0 and 10 stay the nominal 10
+    "a slab thickness below 0": skip(
+        lambda db: set_slab(db, Thick=-120), "Slab_1, 板厚-120.0不大于0，未生成\n", ()),
+    "a slab thickness 9999 on a floor default below 0": skip(
+        lambda db: (set_slab(db, Thick=9999), floor_default(db, -150)), "Slab_1, 板厚-150.0不大于0，未生成\n", ()),
+    "a slab thickness 9999 on a floor default of 0": skip(
+        lambda db: (set_slab(db, Thick=9999), floor_default(db, 0)), "Slab_1, 板厚0.0不大于0，未生成\n", ()),
+    "a slab thickness 0 on a floor default below 0 is still the nominal 10": skip(
+        lambda db: (set_slab(db, Thick=0), floor_default(db, -150)), "",
+        (("Slab_1", "IfcVirtualElement", slab_volume(10), (0, 0, H - 10), (W, D, H)),)),
+    "a cantilever thickness below 0": skip(
+        lambda db: canti(db, -100), "CantiSlab_1, 板厚-100.0不大于0，未生成\n"),
+    "a cantilever thickness 9999 on a floor default below 0": skip(
+        lambda db: (canti(db, 9999), floor_default(db, -150)), "CantiSlab_1, 板厚-150.0不大于0，未生成\n"),
+    "a cantilever thickness 0 borrowed from a slab below 0": skip(
+        lambda db: (canti(db, 0), set_slab(db, Thick=9999), floor_default(db, -150)),
+        "CantiSlab_1, 板厚-150.0不大于0，未生成\nSlab_1, 板厚-150.0不大于0，未生成\n", ()),
+    "a cantilever thickness 0 without a slab, on a floor default below 0": skip(
+        lambda db: (canti(db, 0, grid=None), set_slab(db, Thick=200), floor_default(db, -150)),
+        "CantiSlab_1, 板厚为0但无邻接板\nCantiSlab_1, 板厚-150.0不大于0，未生成\n",
+        (("Slab_1", "IfcSlab", slab_volume(200), (0, 0, H - 200), (W, D, H)),)),
+    # openings: a rectangle without area is left out, the slab is built
+    "an opening of negative width": skip(
+        lambda db: hole(db, "1,-800,600"), "楼板洞口1尺寸-800.0*600.0不大于0，未生成\n"),
+    "an opening of no size beside a good one": skip(
+        lambda db: (hole(db, "1,0,0"), hole(db, "1,800,600", 3000)), "楼板洞口1尺寸0.0*0.0不大于0，未生成\n",
+        (("Slab_1", "IfcSlab", slab_volume() - 800 * 600 * TK, (0, 0, H - TK), (W, D, H)),
+         ("Slab_Hole", "IfcOpeningElement", 800 * 600 * 10000, (3000, 1000, 0), (3800, 1600, 10000)))),
+    # arc-edged outlines
+    "an arc starting on its centre": skip(
+        lambda db: quarter_disc(db, centre=(R, 0)), "Slab_1, 圆弧端点与圆心重合，未生成\n", ()),
+    "an arc ending on its centre": skip(
+        lambda db: quarter_disc(db, centre=(0, R)), "Slab_1, 圆弧端点与圆心重合，未生成\n", ()),
+    "grid-line ids without the trailing comma keep the last id": skip(
+        lambda db: quarter_disc(db, trailing_comma=False), "",
+        (("Slab_1", "IfcSlab", math.pi * R * R / 4 * TK, (0, 0, H - TK), (R, R, H)),)),
+    # corner lists: one entry per corner each, wherever the corners use them
+    "fewer X entries than Y and Z entries": fail(
+        lambda db: set_slab(db, Xs="0,6000,6000,"),
+        r"^Slab_1: its X, Y and Z lists have 3, 4 and 4 entries, not one per corner each$"),
+    "more X entries than Y and Z entries": fail(
+        lambda db: set_slab(db, Xs="0,6000,6000,0,0,"), r"^Slab_1: its X, Y and Z lists have 5, 4 and 4 entries"),
+    "more Y entries": fail(
+        lambda db: set_slab(db, Ys="0,0,4000,4000,0,"), r"^Slab_1: its X, Y and Z lists have 4, 5 and 4 entries"),
+    "fewer Z entries, all at one height": fail(
+        lambda db: set_slab(db, Zs="0,0,0,"), r"^Slab_1: its X, Y and Z lists have 4, 4 and 3 entries"),
+    "a Z list the corners do not use (grid heights) may have any length": skip(
+        lambda db: set_slab(db, Zs="0,-50,"), ""),
+    # grid-line ids
+    "grid-line ids that are words": fail(
+        lambda db: set_slab(db, GridIDs="abc,"), r"^Slab_1: GridIDs 'abc,' is not a list of grid-line ids "
+                                                 r"\(integers, each followed by a comma\): 'abc' is not an integer$"),
+    "grid-line ids that are a statement": fail(
+        lambda db: set_slab(db, GridIDs="1) OR (1=1,"), r"^Slab_1: GridIDs '1\) OR \(1=1,' .*: '1\) OR \(1=1' is not"),
+    "a grid-line id in exponent form": fail(
+        lambda db: set_slab(db, GridIDs="1,2,1e3,"), r"^Slab_1: GridIDs '1,2,1e3,' .*: '1e3' is not an integer$"),
+    "grid-line ids that are NULL": fail(
+        lambda db: set_slab(db, GridIDs=None), r"^Slab_1: GridIDs is NULL, not a list of grid-line ids$"),
+    "a grid-line id too large for an integer": fail(
+        lambda db: set_slab(db, GridIDs="1,99999999999999999999,"),
+        r"^Slab_1: GridIDs '1,99999999999999999999,' .*: '99999999999999999999' is too large for a grid-line id$"),
+}
+
+# Walls, cantilever slabs and floors.
+MEMBER_ROWS = {
+    "a wall's grid line is missing": fail(
+        lambda db: db.wall(db.sf, 99, db.wall_sect(200), id=5), exactly("Wall_5: its grid line 99 is missing")),
+    "a joint of a wall's grid line is missing": fail(
+        lambda db: db.wall(db.sf, line_without_joint(db), db.wall_sect(200), id=5),
+        exactly("Wall_5: joint 77 (end 1 of its grid line 88) has no plan point (X, Y)")),
+    "a cantilever's grid line is missing": fail(
+        lambda db: db.canti_slab(db.sf, 99, 1500, id=5), exactly("CantiSlab_5: its grid line 99 is missing")),
+    "a joint of a cantilever's grid line is missing": fail(
+        lambda db: db.canti_slab(db.sf, line_without_joint(db), 1500, id=5),
+        exactly("CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)")),
     # sizes that overflow or round away: named, not a section text naming nothing
-    pytest.param(cantilever(width=1e308), strip(width=1e308, size="inf by 6000.0"), id="a cantilever width of 1e308"),
-    pytest.param(cantilever(length=1e308), strip(length=1e308, size="1500.0 by inf"),
-                 id="a cantilever length of 1e308"),
-    pytest.param(cantilever(offset=1e308), strip(offset=1e308, size="1500.0 by 0.0"),
-                 id="a cantilever offset of 1e308"),
-    pytest.param(cantilever(width=5e-324), strip(width=5e-324, size="0.0 by 6000.0"),
-                 id="a cantilever width that rounds to 0"),
-    pytest.param(lambda db: db.canti_slab(db.sf, db.line(db.sf, (-1e308, -9000), (1e308, -9000)), 1500, id=5),
-                 Refused(ValueError, "CantiSlab_5: its supporting edge from (-1e+308, -9000.0) to (1e+308, -9000.0) "
-                                     "has no finite length"),
-                 id="a cantilever edge too long for a number"),
-    pytest.param(cantilever(drop=-1e308, hdiff=1e308),
-                 Refused(ValueError, "CantiSlab_5: its position (3000.0, -750.0, inf) is not finite"),
-                 id="a cantilever drop and raise of 1e308"),
+    "a cantilever width of 1e308": fail(cantilever(width=1e308), strip(width=1e308, size="inf by 6000.0")),
+    "a cantilever length of 1e308": fail(cantilever(length=1e308), strip(length=1e308, size="1500.0 by inf")),
+    "a cantilever offset of 1e308": fail(cantilever(offset=1e308), strip(offset=1e308, size="1500.0 by 0.0")),
+    "a cantilever width that rounds to 0": fail(cantilever(width=5e-324), strip(width=5e-324, size="0.0 by 6000.0")),
+    "a cantilever edge too long for a number": fail(
+        lambda db: db.canti_slab(db.sf, db.line(db.sf, (-1e308, -9000), (1e308, -9000)), 1500, id=5),
+        exactly("CantiSlab_5: its supporting edge from (-1e+308, -9000.0) to (1e+308, -9000.0) has no finite length")),
+    "a cantilever drop and raise of 1e308": fail(
+        cantilever(drop=-1e308, hdiff=1e308), exactly("CantiSlab_5: its position (3000.0, -750.0, inf) is not finite")),
     # a BLOB in a floor-list column: named, not a traceback from the JSON encoder
-    pytest.param(lambda db: db.floor(db.sf, 3000, 3000, 2, name=b"\x80\x81"),
-                 Refused(TypeError, r"floor 2: its name (Name) is not a text: b'\x80\x81'"),
-                 id="a floor's name is a BLOB"),
-    pytest.param(lambda db: db.floor(db.sf, 3000, 3000, b"\x02", id=7),
-                 Refused(TypeError, r"floor (ID 7): its number (No) is not a number: b'\x02'"),
-                 id="a floor's number is a BLOB"),
-    pytest.param(lambda db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (b"\x01",)),
-                 Refused(TypeError, r"floor 1: the number (No) of its standard floor 1 is not a number or text: "
-                                    r"b'\x01'"),
-                 id="a standard floor's number is a BLOB"),
+    "a floor's name is a BLOB": fail(
+        lambda db: db.floor(db.sf, 3000, 3000, 2, name=b"\x80\x81"),
+        exactly(r"floor 2: its name (Name) is not a text: b'\x80\x81'"), TypeError),
+    "a floor's number is a BLOB": fail(
+        lambda db: db.floor(db.sf, 3000, 3000, b"\x02", id=7),
+        exactly(r"floor (ID 7): its number (No) is not a number: b'\x02'"), TypeError),
+    "a standard floor's number is a BLOB": fail(
+        lambda db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (b"\x01",)),
+        exactly(r"floor 1: the number (No) of its standard floor 1 is not a number or text: b'\x01'"), TypeError),
     # degenerate input that is reported and left out
-    pytest.param(lambda db: db.wall(db.sf, db.line(db.sf, (0, 9000), (0, 12000), centre=(0, 9000)),
-                                    db.wall_sect(200), id=5),
-                 Built(["Wall_5, 圆弧端点与圆心重合，未生成"], ["Wall_5"]), id="an arc wall with an end on its centre"),
+    "an arc wall with an end on its centre": skip(
+        lambda db: db.wall(db.sf, db.line(db.sf, (0, 9000), (0, 12000), centre=(0, 9000)), db.wall_sect(200), id=5),
+        "Wall_5, 圆弧端点与圆心重合，未生成\n"),
     # the wall without a section is left out, and the wall it joins is not trimmed against it
-    pytest.param(lambda db: (db.wall(db.sf, db.line(db.sf, (0, 9000), (0, 12000)), 999, id=5),
-                             db.wall(db.sf, db.line(db.sf, (0, 9000), (6000, 9000)), db.wall_sect(200), id=6)),
-                 Built(["Wall_5, 墙截面未定义，未生成"], ["Wall_5"], {"Wall_6": ((0, 8900, 0), (6000, 9100, 3000))}),
-                 id="a wall joined by a wall without a section"),
+    "a wall joined by a wall without a section": skip(
+        lambda db: (db.wall(db.sf, db.line(db.sf, (0, 9000), (0, 12000)), 999, id=5),
+                    db.wall(db.sf, db.line(db.sf, (0, 9000), (6000, 9000)), db.wall_sect(200), id=6)),
+        "Wall_5, 墙截面未定义，未生成\n",
+        (("Slab_1",) + SLAB, ("Wall_6", "IfcWall", 6000 * 200 * H, (0, 8900, 0), (6000, 9100, H)))),
     # the side is looked at before the thickness: no line about a missing adjacent slab
-    pytest.param(lambda db: db.canti_slab(db.sf, db.line(db.sf, (0, -9000), (6000, -9000)), 1500, side=0, thick=0,
-                                          id=5),
-                 Built(["CantiSlab_5, 悬挑方向为0，未生成"], ["CantiSlab_5"]),
-                 id="a cantilever without a side and without a slab beside it"),
-]
+    "a cantilever without a side and without a slab beside it": skip(
+        lambda db: db.canti_slab(db.sf, db.line(db.sf, (0, -9000), (6000, -9000)), 1500, side=0, thick=0, id=5),
+        "CantiSlab_5, 悬挑方向为0，未生成\n"),
+}
 
-ROWS = MEMBER_ROWS
+ROWS = {**SLAB_ROWS, **MEMBER_ROWS}
 
 
-@pytest.mark.parametrize("change, end", ROWS)
-def test_bad_model_input_ends_in_an_error_naming_the_member_or_a_valid_file_without_it(slab_model, tmp_path,
-                                                                                        capsys, change, end):
-    change(slab_model)
-    slab_model.close()
+@pytest.mark.parametrize("change, printed, kept, error", ROWS.values(), ids=list(ROWS))
+def test_bad_model_input_skips_the_member_or_ends_in_an_error_naming_it(tmp_path, capsys, change, printed, kept,
+                                                                       error):
+    db = model(tmp_path / "m.db")
+    xs, ys = (0, W, W, 0), (0, 0, D, D)
+    db.grids = [db.line(db.sf, (xs[i], ys[i]), (xs[(i + 1) % 4], ys[(i + 1) % 4])) for i in range(4)]
+    db.slab(db.sf, xs, ys, (0, 0, 0, 0), db.grids, thick=TK, id=1)
+    change(db)
     out = tmp_path / "m.ifc"
-    argv = ["kormand", slab_model.path, str(out)]
-    if isinstance(end, Refused):
-        with pytest.raises(end.error) as caught:
-            Kormand.main(argv)
-        assert str(caught.value) == end.message
+    if error:
+        with pytest.raises(error[0], match=error[1]):
+            convert(db, out)
         assert not out.exists()
         return
-
-    assert Kormand.main(argv) == 0
-    assert capsys.readouterr().out.splitlines()[1:-1] == end.printed
-    f = ifcopenshell.open(str(out))
-    names = {e.Name for e in f.by_type("IfcProduct")}
-    assert "Slab_1" in names and not names & set(end.absent)
-    for name, (low, high) in end.bounds.items():
-        shape = Shape(named(f, name))
-        assert np.allclose(shape.min, low) and np.allclose(shape.max, high)
+    f = convert(db, out)
+    assert capsys.readouterr().out == printed
     assert validation_errors(out) == []
+    assert sorted((e.Name, e.is_a()) for e in f.by_type("IfcElement")) == sorted((k[0], k[1]) for k in kept)
+    for name, _, volume, lo, hi in kept:
+        (element,) = [e for e in f.by_type("IfcElement") if e.Name == name]
+        shape = Shape(element)
+        assert shape.volume == pytest.approx(volume, rel=2e-3)
+        assert shape.min == pytest.approx(lo, abs=1) and shape.max == pytest.approx(hi, abs=1)

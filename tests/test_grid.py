@@ -28,7 +28,7 @@ A, B, C, D = (0.0, 0.0, 0.0), (6000.0, 0.0, 0.0), (6000.0, 6000.0, 0.0), (0.0, 6
 
 @pytest.mark.parametrize("text, entries", [
     ("12,15,17,", [[A, B], [B, C], [C, D]]),
-    ("12,15,17", [[A, B], [B, C]]),          # without its trailing comma the last id is lost
+    ("12,15,17", [[A, B], [B, C], [C, D]]),  # without its trailing comma the last id is kept
     ("12,", [[A, B]]),
     ("15,15,", [[B, C], [B, C]]),
 ])
@@ -53,9 +53,13 @@ def test_a_grid_line_or_axis_that_is_missing_stops_the_reading_with_its_message(
     assert capsys.readouterr().out == "ID %s网格线未定义或有错误\n" % named
 
 
-@pytest.mark.parametrize("text, error", [("12,x,", ValueError), (None, TypeError)])
-def test_an_id_that_is_not_an_integer_or_no_text_at_all_is_an_error(grids, capsys, text, error):
-    with pytest.raises(error):
+@pytest.mark.parametrize("text, error, message", [
+    ("12,x,", ValueError, r"gridsID '12,x,' is not a list of grid-line ids .*: 'x' is not an integer"),
+    ("99999999999999999999,", ValueError, r"'99999999999999999999' is too large for a grid-line id"),
+    (None, TypeError, "gridsID must be a text"),
+])
+def test_an_id_that_is_not_an_integer_or_no_text_at_all_is_an_error(grids, capsys, text, error, message):
+    with pytest.raises(error, match=message):
         Grid.getCordByGrids(grids, text)
     assert capsys.readouterr().out == ""
 

@@ -68,10 +68,13 @@ def test_the_worked_fold_lowers_the_top_inside_its_outline_and_hangs_a_widened_p
     assert cut.is_a("IfcExtrudedAreaSolid") and union.is_a("IfcExtrudedAreaSolid")
     assert (cut.Position.Location.Coordinates, cut.Depth) == ((0.0, 0.0, 70.0), 50.0)
     assert (union.Position.Location.Coordinates, union.Depth) == ((0.0, 0.0, -30.0), 30.0)
+    # Both stand on the shared +Z and +X; the cut's own entities come first.
     for solid in (cut, union):
-        assert solid.Position.Axis.DirectionRatios == (0.0, 0.0, 1.0)
-        assert solid.Position.RefDirection.DirectionRatios == (1.0, 0.0, 0.0)
-        assert solid.ExtrudedDirection.DirectionRatios == (0.0, 0.0, 1.0)
+        assert solid.Position.Axis == solid.ExtrudedDirection == config.directionZ
+        assert solid.Position.RefDirection == config.directionX
+    made = [{e.id() for e in ifcfile.traverse(s)} - {config.directionZ.id(), config.directionX.id()}
+            for s in (cut, union)]
+    assert max(made[0]) < min(made[1])
     assert cut.SweptArea.ProfileName is None and cut.SweptArea.ProfileType == "AREA"
     assert outline(cut) == [(1000.0, 1000.0), (3000.0, 1000.0), (3000.0, 2500.0), (1000.0, 2500.0)]
     assert outline(union) == [(1000.0, 800.0), (3000.0, 800.0), (3000.0, 2700.0), (1000.0, 2700.0)]

@@ -134,6 +134,11 @@ def test_a_straight_edged_slab_becomes_its_panels(tmp_path, capsys, lists, grid_
         db.adj_beam(12, beam)
     f = convert(db, tmp_path / "m.ifc")
     assert capsys.readouterr().out == printed
+    assert_panels(f, expected)
+
+
+def assert_panels(f, expected):
+    """The file's panels are `expected`, (name, entity type, top corners, thickness) each."""
     assert [(p.Name, p.is_a()) for p in panels(f)] == [(name, kind) for name, kind, _, _ in expected]
     for name, _, corners, tk in expected:
         volume, lo, hi = plate(corners, tk)
@@ -141,6 +146,38 @@ def test_a_straight_edged_slab_becomes_its_panels(tmp_path, capsys, lists, grid_
         assert shape.volume == pytest.approx(volume, rel=1e-6)
         assert shape.min == pytest.approx(lo, abs=1e-3) and shape.max == pytest.approx(hi, abs=1e-3)
         assert named(f, name).Description is None
+
+
+# A corner repeated next to itself (the last next to the first included) is
+# dropped from the panel: from the corner count (five entries of four corners
+# make a warped quadrilateral, so two triangles), from the triangles and from
+# the printed list. name: (X, Y, Z lists, heights of the rectangle's grid
+# joints, expected panels, printed lines)
+REPEATED = {
+    "the last corner repeating the first": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0,) * 5), (0, 0, 0, 0),
+        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "a warped quadrilateral with a corner given twice": (
+        ((0, 6000, 6000, 6000, 0), (0, 0, 4000, 4000, 4000), (0, 0, 0, 0, 100)), (0, 0, 0, 100),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
+    "a warped quadrilateral closed on its first corner": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0, 0, 0, 100, 0)), (0, 0, 0, 100),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
+}
+
+
+@pytest.mark.parametrize("lists, grid_heights, expected, printed", REPEATED.values(), ids=list(REPEATED))
+def test_a_corner_repeated_next_to_itself_is_dropped_from_the_panel(tmp_path, capsys, lists, grid_heights, expected,
+                                                                    printed):
+    db = slab_model(tmp_path)
+    db.slab(db.sf, *lists, outline(db, *RECT, grid_heights), thick=120, id=12)
+    f = convert(db, tmp_path / "m.ifc")
+    assert capsys.readouterr().out == printed
+    assert_panels(f, expected)
 
 
 def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_path):
@@ -260,6 +297,17 @@ def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(
     assert shape.volume == pytest.approx(6000 * 4000 * 120 - 2000 * 1500 * 50 + 2000 * 1900 * 30)
     assert shape.min == pytest.approx((0, 0, 2850)) and shape.max == pytest.approx((6000, 4000, 3000))
     assert (panel.Description, body_type(panel)) == ("折板", "CSG")
+    # The fold solids stand on the conversion's shared +Z and +X (those of the
+    # panel's own frame), and the cut is made before the united solid.
+    difference = panel.Representation.Representations[0].Items[0]
+    cut, union = difference.SecondOperand, difference.FirstOperand.SecondOperand
+    frame = panel.ObjectPlacement.RelativePlacement
+    for solid in (cut, union):
+        assert solid.Position.Axis == solid.ExtrudedDirection == frame.Axis
+        assert solid.Position.RefDirection == frame.RefDirection
+    shared = {frame.Axis.id(), frame.RefDirection.id()}
+    made = [{e.id() for e in f.traverse(solid)} - shared for solid in (cut, union)]
+    assert max(made[0]) < min(made[1])
 
 
 def test_a_folded_warped_slab_gets_its_plate_once(tmp_path):

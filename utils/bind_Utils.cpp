@@ -21,6 +21,7 @@
 #include "utils/face_geometry.hpp"
 #include "utils/sections.hpp"
 #include "utils/slab.hpp"
+#include "utils/slab_thick.hpp"
 #include "utils/slab_fold.hpp"
 #include "utils/slab_hole.hpp"
 #include "utils/structure.hpp"
@@ -420,9 +421,12 @@ py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, doub
 // default, or 10.
 py::object getSlabThick(py::handle slab, py::object flr_tk) {
     const SlabRow row = SlabRow::from_py(slab);
-    utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
-    if (row.Thick.v == 9999.0) return flr_tk;
-    if (row.Thick.v == 0.0) return py::int_(10);
+    const Num tk = utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
+    switch (utils::slabThickCode(row.Thick)) {
+        case utils::SlabThickCode::FloorDefault: return flr_tk;
+        case utils::SlabThickCode::Nominal: return to_py(tk);
+        case utils::SlabThickCode::AsStored: break;
+    }
     return py::reinterpret_borrow<py::tuple>(row.py.obj)[4];
 }
 

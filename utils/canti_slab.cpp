@@ -55,7 +55,9 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
     const std::string name = nameOf(cs);
     finite(cs.Thick, name, "Thick");
     CantiThickness t{cs.Thick, std::nullopt};
-    if (cs.Thick.v == 0.0) {
+    // The code that gives a slab the nominal thickness gives a cantilever the
+    // thickness of its adjacent slab, or the floor default when it has none.
+    if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             t.tk = slabThick(slab->Thick, flrTk);
             finite(t.tk, "Slab_" + slab->ID.str(), "Thick");
@@ -63,8 +65,8 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
             t.printed = name + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
         }
-    } else if (cs.Thick.v == 9999.0) {
-        t.tk = Num::real(flrTk);
+    } else {
+        t.tk = slabThick(cs.Thick, flrTk);
     }
     return t;
 }
@@ -106,6 +108,10 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
     const CantiThickness thickness = getCantiSlabThick(cs, flrTk, slabs);
     if (thickness.printed) plan.printed.push_back(*thickness.printed);
     const double tk = thickness.tk.v;
+    if (!(tk > 0.0)) {
+        plan.printed.push_back(name + ", 板厚" + thickness.tk.str() + "不大于0，未生成");
+        return plan;
+    }
     // The underside of the slab; its top lies at the storey height less the drop, raised by ZDiff1.
     const double z = flrHeight - drop - tk + raise;
 

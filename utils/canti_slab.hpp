@@ -52,7 +52,8 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 //   outward (Side positive) or inward, revolved about the vertical through the
 //   arc's centre along the shorter arc to end 2.
 // Skipped, after a line naming it, when Side is 0, when the edge has no length
-// (or an arc end lies on its centre), or when the width is 0 or below.
+// (or an arc end lies on its centre), when the width is 0 or below, or (after
+// the thickness search and its line) when the thickness is 0 or below.
 // A field the geometry needs that is not a finite number is an error naming
 // the row. Plain computation: safe on any thread without the interpreter lock.
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,

@@ -119,11 +119,17 @@ py::object emitProfile(const IfcFile& f, const Profile& p) {
 py::object emitSolid(const IfcFile& f, const SweptSolid& s) {
     IfcSection section;
     const SharedEntities& shared = f.shared();
+    // Made in this order: the placement, the profile, the solid; its axes
+    // along +X, +Y or +Z are the conversion's shared directions.
     py::object placement = shared.placement;
-    if (s.frame)
-        placement = f.create("IfcAxis2Placement3D", f.point(s.frame->position), f.direction(s.frame->direction),
-                             f.direction(s.frame->refDirection));
-    return f.create("IfcExtrudedAreaSolid", emitProfile(f, s.profile), placement, f.direction(s.extrusion), s.depth);
+    if (s.frame) {
+        const py::object location = f.point(s.frame->position);
+        placement = f.create("IfcAxis2Placement3D", location, createDirection(f, shared, s.frame->direction),
+                             createDirection(f, shared, s.frame->refDirection));
+    }
+    const py::object profile = emitProfile(f, s.profile);
+    const py::object extrusion = createDirection(f, shared, s.extrusion);
+    return f.create("IfcExtrudedAreaSolid", profile, placement, extrusion, s.depth);
 }
 
 ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
@@ -134,8 +140,8 @@ ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
         // Every Python object lives in this scope, under the lock.
         const py::object profile = emitProfile(f, body->section);
         const py::object profile2 = body->section2 ? emitProfile(f, *body->section2) : py::object();
-        const py::object unite = body->unite ? emitSolid(f, *body->unite) : py::object();
         const py::object cut = body->cut ? emitSolid(f, *body->cut) : py::object();
+        const py::object unite = body->unite ? emitSolid(f, *body->unite) : py::object();
         StraightStructure s;
         s.structureType = e.structureType;
         s.name = e.name;

@@ -23,7 +23,9 @@ ProductList emit(const IfcFile& f, const MemberPlan& plan);
 // One element of a plan.
 ProductPtr emitElement(const IfcFile& f, const ElementPlan& e);
 
-// One solid alone, e.g. for a host call that hands back solids.
+// One solid alone, e.g. for a host call that hands back solids: its placement,
+// then its profile, then the solid; directions along +X, +Y or +Z are the
+// shared direction entities.
 py::object emitSolid(const IfcFile& f, const SweptSolid& s);
 
 // A profile of a plan.

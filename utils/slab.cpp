@@ -8,6 +8,7 @@
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
 #include "utils/slab_fold.hpp"
+#include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
 
@@ -50,10 +51,13 @@ std::vector<double> coordinateList(const SlabRow& slab, const Text& text, const 
     return values;
 }
 
-void needEntries(const SlabRow& slab, const std::vector<double>& list, std::size_t count, const char* which) {
-    if (list.size() < count)
-        fail(slab, std::string("its ") + which + " list has " + std::to_string(list.size()) + " entries for " +
-                       std::to_string(count) + " corners");
+// Every corner takes one entry of the X and Y lists and, where the corners
+// take their heights from it, of the Z list: lists of different lengths are
+// an error naming all three counts.
+void oneEntryPerCorner(const SlabRow& slab, std::size_t nx, std::size_t ny, std::size_t nz, bool withZ) {
+    if (nx == ny && (!withZ || nz == nx)) return;
+    fail(slab, "its X, Y and Z lists have " + std::to_string(nx) + ", " + std::to_string(ny) + " and " +
+                   std::to_string(nz) + " entries, not one per corner each");
 }
 
 // The corners as one line: [(x, y, z), ...], each coordinate as the host writes a float.
@@ -102,7 +106,7 @@ struct Slab {
     std::span<const SlabPropRow* const> props;
     MemberPlan plan;
 
-    const char* structureType() const { return tk == 10.0 ? "VirtualElement" : "Slab"; }
+    const char* structureType() const { return isNominalSlab(tk) ? "VirtualElement" : "Slab"; }
 
     // A panel: `profile` swept up by the thickness in the frame (position, +Z
     // direction, +X refDirection).
@@ -168,7 +172,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
     const std::vector<double> vy = coordinateList(s.row, s.row.Ys, "Y");
     const std::vector<double>& vz = s.vz;
     const std::size_t n = vx.size();
-    needEntries(s.row, vy, n, "Y");
+    oneEntryPerCorner(s.row, n, vy.size(), vz.size(), false);
     auto fromLists = [&](auto height) {
         std::vector<Vector> points;
         for (std::size_t i = 0; i < n; ++i) points.emplace_back(vx[i], vy[i], s.flrHeight + height(i));
@@ -177,7 +181,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
     auto zList = [&](std::size_t i) { return vz[i]; };
 
     if (std::all_of(vz.begin(), vz.end(), [&](double z) { return z == vz.front(); })) {
-        needEntries(s.row, vz, n, "Z");
+        oneEntryPerCorner(s.row, n, vy.size(), vz.size(), true);
         return fromLists(zList);
     }
     if (cords.empty()) return std::nullopt;
@@ -211,7 +215,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
         return std::count_if(zs.begin(), zs.end(), [](double z) { return z != 0.0; });
     };
     if (raised(heights) == raised(vz)) {
-        needEntries(s.row, vz, n, "Z");
+        oneEntryPerCorner(s.row, n, vy.size(), vz.size(), true);
         return fromLists(zList);
     }
     s.plan.printed.push_back("楼板" + s.row.ID.str() + "轮廓线顶点坐标与网格坐标冲突！");
@@ -305,6 +309,11 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
         edge.end = planPoint(s, c.end());
         if (c.isArc()) {
             const std::array<double, 2> centre = planPoint(s, c.points[0]);
+            // An arc whose end lies on its centre has no radius there.
+            if (edge.start == centre || edge.end == centre) {
+                s.plan.printed.push_back(s.name + ", 圆弧端点与圆心重合，未生成");
+                return;
+            }
             edge.centre = centre;
             const Vector w1(edge.start[0] - centre[0], edge.start[1] - centre[1], 0.0);
             const Vector w2(edge.end[0] - centre[0], edge.end[1] - centre[1], 0.0);
@@ -324,11 +333,9 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 
 }  // namespace
 
-double getSlabThick(const SlabRow& slab, double flr_tk) {
-    const double tk = finite(slab, slab.Thick, "Thick");
-    if (tk == 9999.0) return flr_tk;
-    if (tk == 0.0) return 10.0;
-    return tk;
+Num getSlabThick(const SlabRow& slab, double flr_tk) {
+    finite(slab, slab.Thick, "Thick");
+    return slabThick(slab.Thick, flr_tk);
 }
 
 OrientedTriangle adjustPoints(const std::vector<Vector>& points) {
@@ -344,8 +351,12 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const Schema&) {
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
-    Slab s{slab, finite(slab, stdFlr.Height, "the storey height"), getSlabThick(slab, flr_tk), slabName(slab),
-           coordinateList(slab, slab.Zs, "Z"), slabProps, {}};
+    const double flrHeight = finite(slab, stdFlr.Height, "the storey height");
+    const Num tk = getSlabThick(slab, flr_tk);
+    // A plate needs a positive depth; 0 stored is the nominal thickness, so
+    // only a negative thickness, or a floor default of 0 or below, ends here.
+    if (!(tk.v > 0.0)) return MemberPlan::skip(slabName(slab) + ", 板厚" + tk.str() + "不大于0，未生成");
+    Slab s{slab, flrHeight, tk.v, slabName(slab), coordinateList(slab, slab.Zs, "Z"), slabProps, {}};
     // The grid-line reader has reported an outline it could not read.
     if (!cords) return {};
     const bool straight = std::all_of(cords->begin(), cords->end(), [](const grid::GridCord& c) { return !c.isArc(); });

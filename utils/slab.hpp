@@ -15,10 +15,10 @@
 
 namespace kormand::utils {
 
-// The slab's thickness: its Thick, except that 9999 stands for the floor's
-// default `flr_tk` and 0 for the nominal 10 (compared as numbers). A Thick that
+// The slab's thickness: its Thick with the thickness codes applied (9999 the
+// floor's default `flr_tk`, 0 the nominal 10; see slab_thick.hpp). A Thick that
 // is not a finite number is an error naming the slab.
-double getSlabThick(const SlabRow& slab, double flr_tk);
+Num getSlabThick(const SlabRow& slab, double flr_tk);
 
 // A triangle turned to run counter-clockwise about its upward normal: the
 // normal (p1 - p0) x (p2 - p0) when that points up, else its negation with the
@@ -38,7 +38,10 @@ OrientedTriangle adjustPoints(const std::vector<Vector>& points);
 // the slab gets no panel). `adjBeams` raise or lower a slab whose corner heights
 // come from its grid lines; `slabProps` are its fold properties (empty: not
 // folded). A slab that cannot be built gives a plan without elements, after
-// its printed lines. Needs no interpreter lock.
+// its printed lines: among them a thickness not above 0 and an arc whose end
+// lies on its centre. A straight-edged slab whose X and Y lists (and Z list,
+// where the corners take their heights from it) differ in length is an error
+// naming the three counts. Needs no interpreter lock.
 MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const std::optional<std::vector<grid::GridCord>>& cords,
                     std::span<const AdjBeamRow* const> adjBeams, std::span<const SlabPropRow* const> slabProps,

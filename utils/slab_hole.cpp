@@ -106,6 +106,12 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         const double eccX = finite(row->EccX, *row, "eccX"), eccY = finite(row->EccY, *row, "eccY");
         const double theta = finite(row->Rotation, *row, "Rotation") * (std::numbers::pi / 180.0);
         const auto [w, h] = rectangleSize(*row);
+        if (!(w > 0.0) || !(h > 0.0)) {
+            // A rectangle without area has no profile.
+            plan.printed.push_back("楼板洞口" + row->ID.str() + "尺寸" + core::py_float_repr(w) + "*" +
+                                   core::py_float_repr(h) + "不大于0，未生成");
+            continue;
+        }
 
         // The opening's own axes, turned counter-clockwise from the plan axes.
         const Vector vx = app::DraftVecUtils::rotate(Vector(1.0, 0.0, 0.0), theta);

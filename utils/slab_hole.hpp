@@ -28,8 +28,9 @@ struct PanelExtent {
 // gets a box from its lowest point to its highest instead, so that it is cut
 // wherever it lies.
 //
-// A row of another kind has no defined outline: it makes no opening, after a
-// printed line naming the opening and its kind.
+// A row of another kind has no defined outline, and a rectangle whose width or
+// depth is 0 or below has no area: either makes no opening, after a printed
+// line naming the opening and its kind or its sizes.
 //
 // Errors that end the conversion: a position field that is not a finite number,
 // a rectangle's ShapeVal with fewer than three items or sizes that are not

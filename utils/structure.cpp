@@ -40,14 +40,6 @@ const char* entityType(const TypeWord (&table)[N], const std::string& word, cons
                           words + ")");
 }
 
-// The shared direction entity for an exact unit axis, else a new direction.
-py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d) {
-    if (d.x == 1.0 && d.y == 0.0 && d.z == 0.0) return shared.directionX;
-    if (d.x == 0.0 && d.y == 1.0 && d.z == 0.0) return shared.directionY;
-    if (d.x == 0.0 && d.y == 0.0 && d.z == 1.0) return shared.directionZ;
-    return f.direction(d);
-}
-
 bool isUnit(const Vector& d, double x, double y, double z) { return d.x == x && d.y == y && d.z == z; }
 
 py::list listOf(py::handle item) {
@@ -81,6 +73,13 @@ const char* bodyType(const IfcFile& f, const StraightStructure& s) {
 }
 
 }  // namespace
+
+py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d) {
+    if (d.x == 1.0 && d.y == 0.0 && d.z == 0.0) return shared.directionX;
+    if (d.x == 0.0 && d.y == 1.0 && d.z == 0.0) return shared.directionY;
+    if (d.x == 0.0 && d.y == 0.0 && d.z == 1.0) return shared.directionZ;
+    return f.direction(d);
+}
 
 std::optional<SolidFrame> solidFrame(const Vector& position, const Vector& direction, const Vector& refDirection) {
     if (position == Vector(0.0, 0.0, 0.0) && isUnit(direction, 0, 0, 1) && isUnit(refDirection, 1, 0, 0))
