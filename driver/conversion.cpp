@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/finite.hpp"
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
 #include "readers/beam.hpp"
@@ -308,8 +309,8 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         } numbers[] = {{f.LevelB, 1, "elevation (LevelB)"}, {f.Height, 2, "height (Height)"}};
         for (const auto& n : numbers)
             if (!std::isfinite(n.value.v))
-                throw py::value_error("floor " + f.No.str() + ": its " + n.name + " is not a finite number: " +
-                                      py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
+                core::notFinite("floor " + f.No.str(), std::string("its ") + n.name,
+                                py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
         // The name, the number and the standard floor's number go into the
         // floor list as they are read; a BLOB (bytes) there is no text and no
         // number. A name that is a number stands for its text.

@@ -4,15 +4,15 @@
 #include <numbers>
 #include <string>
 
+#include "core/finite.hpp"
+
 namespace kormand {
 
 double numberOf(const Num& value, const char* member, const Num& id, const char* field) {
     if (value.isNull() || std::isnan(value.v))
         throw py::type_error(std::string(member) + id.str() + ": " + field +
                              (value.isNull() ? " is None" : " is not a number"));
-    if (!std::isfinite(value.v))
-        throw py::value_error(std::string(member) + id.str() + ": " + field + " is not a finite number");
-    return value.v;
+    return core::finite(value.v, member, id, field);
 }
 
 app::Vector planVector(const BeamRow& b) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
 
@@ -210,8 +211,8 @@ void readItems(const SectionKind& row, const std::string& shapeValue, double* p)
         // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
         // takes them: refused here, before any entity is made.
         if (!std::isfinite(p[i]))
-            throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
-                                  " is not a finite number: " + quoted(items[i]));
+            core::notFinite({}, "item " + std::to_string(i) + " of section text " + quoted(shapeValue),
+                            quoted(items[i]));
     }
 }
 

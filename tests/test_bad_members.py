@@ -36,7 +36,7 @@ def test_a_coordinate_that_overflows_names_the_member(tmp_path, mt):
     db = model(tmp_path / "m.db")
     # Each end is finite; the beam between them is longer than any double.
     db.beam(db.sf, db.line(db.sf, (-1.7e308, 0), (1.7e308, 0)), db.beam_sect(1, "1,300,600"))
-    with pytest.raises(ValueError, match=r"Beam_1: its [a-z ]+(\(.*\) )?is not (a )?finite"):
+    with pytest.raises(ValueError, match=r"Beam_1: its [a-z ]+ is not a finite number"):
         convert(db, tmp_path / "o.ifc", mt)
     assert not (tmp_path / "o.ifc").exists()
 

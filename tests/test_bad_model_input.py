@@ -175,7 +175,8 @@ MEMBER_ROWS = {
         lambda db: db.canti_slab(db.sf, db.line(db.sf, (-1e308, -9000), (1e308, -9000)), 1500, id=5),
         exactly("CantiSlab_5: its supporting edge from (-1e+308, -9000.0) to (1e+308, -9000.0) has no finite length")),
     "a cantilever drop and raise of 1e308": fail(
-        cantilever(drop=-1e308, hdiff=1e308), exactly("CantiSlab_5: its position (3000.0, -750.0, inf) is not finite")),
+        cantilever(drop=-1e308, hdiff=1e308),
+        exactly("CantiSlab_5: its position is not a finite number: (3000.0, -750.0, inf)")),
     # a BLOB in a floor-list column: named, not a traceback from the JSON encoder
     "a floor's name is a BLOB": fail(
         lambda db: db.floor(db.sf, 3000, 3000, 2, name=b"\x80\x81"),

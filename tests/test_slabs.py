@@ -191,7 +191,7 @@ def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_
 
 @pytest.mark.parametrize("xs, error", [
     ("0,6000,x,0,", r"Slab_12: its X list '0,6000,x,0,' holds 'x', not a number"),
-    ("0,6000,nan,0,", r"Slab_12: its X list .* not a finite number"),
+    ("0,6000,nan,0,", r"Slab_12: item 2 of its X list '0,6000,nan,0,' is not a finite number: 'nan'"),
     (None, r"Slab_12: its X list is missing"),
 ])
 def test_a_coordinate_that_is_not_a_number_ends_the_conversion_naming_the_slab(tmp_path, xs, error):

@@ -5,6 +5,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "utils/slab_thick.hpp"
 
@@ -17,13 +18,6 @@ constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
 
 std::string nameOf(const CantiSlabRow& cs) { return "CantiSlab_" + cs.ID.str(); }
-
-// The value of a field the geometry needs; none or a value that is not finite
-// ends the conversion with an error naming the member.
-double finite(const Num& n, const std::string& member, const char* field) {
-    if (n.isNull() || !std::isfinite(n.v)) throw py::value_error(member + ": " + field + " is not a finite number");
-    return n.v;
-}
 
 Vector unit(Vector v) {
     const double l = v.Length();
@@ -53,14 +47,14 @@ const SlabRow* SlabsByGridLine::first(const std::string& gridId) const {
 
 CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const SlabsByGridLine& slabs) {
     const std::string name = nameOf(cs);
-    finite(cs.Thick, name, "Thick");
+    core::finite(cs.Thick, name, "Thick");
     CantiThickness t{cs.Thick, std::nullopt};
     // The code that gives a slab the nominal thickness gives a cantilever the
     // thickness of its adjacent slab, or the floor default when it has none.
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             t.tk = slabThick(slab->Thick, flrTk);
-            finite(t.tk, "Slab_" + slab->ID.str(), "Thick");
+            core::finite(t.tk, "Slab_", slab->ID, "Thick");
         } else {
             t.printed = name + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
@@ -74,7 +68,9 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema&) {
     const std::string name = nameOf(cs);
-    auto number = [&](const Num& n, const char* field) { return finite(n, name, field); };
+    // A field the geometry needs; none or a value that is not finite ends the
+    // conversion with an error naming the member.
+    auto number = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
 
     const double flrHeight = number(stdFlr.Height, "the storey height");
     const double side = number(cs.Side, "Side");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
@@ -70,13 +71,14 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
 // with the element here instead of failing deep inside the IFC library.
 void requireFinite(const std::string& name, const char* what, double v) {
-    if (!std::isfinite(v)) throw py::value_error(name + ": its " + what + " is not a finite number");
+    if (!std::isfinite(v)) core::notFinite(name, std::string("its ") + what);
 }
+// A point or direction: named with its three coordinates.
 void requireFinite(const std::string& name, const char* what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-        throw py::value_error(name + ": its " + what + " (" + core::py_float_repr(v.x) + ", " +
-                              core::py_float_repr(v.y) + ", " + core::py_float_repr(v.z) +
-                              ") is not finite");
+        core::notFinite(name, std::string("its ") + what,
+                        "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " +
+                            core::py_float_repr(v.z) + ")");
 }
 
 void requireFinite(const ElementPlan& e) {

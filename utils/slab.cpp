@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
 #include "utils/slab_fold.hpp"
@@ -26,26 +27,23 @@ std::string slabName(const SlabRow& slab) { return "Slab_" + slab.ID.str(); }
     throw py::value_error(slabName(slab) + ": " + what);
 }
 
-double finite(const SlabRow& slab, const Num& n, const std::string& what) {
-    if (n.isNull() || !std::isfinite(n.v)) fail(slab, what + " is not a finite number");
-    return n.v;
-}
-
 // A coordinate list: numbers each followed by a comma. The trailing comma is
 // dropped (only a comma: "…,6000,100" keeps its 100), the rest split at every
-// comma, every item read as a number.
+// comma, every item read as a finite number.
 std::vector<double> coordinateList(const SlabRow& slab, const Text& text, const char* which) {
     if (!text) fail(slab, std::string("its ") + which + " list is missing");
     std::string body = *text;
     if (!body.empty() && body.back() == ',') body.pop_back();
     std::vector<double> values;
-    for (const std::string& item : core::py_split(body, ',')) {
+    const std::vector<std::string> items = core::py_split(body, ',');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
         double v = 0.0;
         if (!core::py_parse_float(item, v))
             fail(slab, std::string("its ") + which + " list '" + *text + "' holds '" + item + "', not a number");
         if (!std::isfinite(v))
-            fail(slab, std::string("its ") + which + " list '" + *text + "' holds '" + item +
-                           "', not a finite number");
+            core::notFinite(slabName(slab), "item " + std::to_string(i) + " of its " + which + " list '" + *text + "'",
+                            "'" + item + "'");
         values.push_back(v);
     }
     return values;
@@ -334,7 +332,7 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 }  // namespace
 
 Num getSlabThick(const SlabRow& slab, double flr_tk) {
-    finite(slab, slab.Thick, "Thick");
+    core::finite(slab.Thick, slabName(slab), "Thick");
     return slabThick(slab.Thick, flr_tk);
 }
 
@@ -351,7 +349,7 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const Schema&) {
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
-    const double flrHeight = finite(slab, stdFlr.Height, "the storey height");
+    const double flrHeight = core::finite(stdFlr.Height, slabName(slab), "the storey height");
     const Num tk = getSlabThick(slab, flr_tk);
     // A plate needs a positive depth; 0 stored is the nominal thickness, so
     // only a negative thickness, or a floor default of 0 or below, ends here.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 
 namespace kormand::utils {
@@ -49,8 +50,8 @@ public:
     double number(std::size_t i) const {
         double v = 0.0;
         if (!core::py_parse_float(items_[i], v))
-            throw py::value_error(where(i) + " is not a number: '" + items_[i] + "'");
-        if (!std::isfinite(v)) throw py::value_error(where(i) + " is not a finite number");
+            throw py::value_error(slabName(slabId_) + ": " + field(i) + " is not a number: '" + items_[i] + "'");
+        if (!std::isfinite(v)) core::notFinite(slabName(slabId_), field(i));
         return v;
     }
 
@@ -62,9 +63,7 @@ public:
     }
 
 private:
-    std::string where(std::size_t i) const {
-        return slabName(slabId_) + ": " + std::string(property_) + " item " + std::to_string(i);
-    }
+    std::string field(std::size_t i) const { return std::string(property_) + " item " + std::to_string(i); }
     const std::string& slabId_;
     std::string_view property_;
     std::vector<std::string> items_;

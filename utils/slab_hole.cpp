@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 
 namespace kormand::utils {
@@ -16,12 +17,6 @@ constexpr double kBaseTop = 10000.0;
 
 std::string holeName(const SlabHoleRow& row) { return "SlabHole_" + row.ID.str(); }
 
-double finite(const Num& value, const SlabHoleRow& row, const char* field) {
-    if (value.isNull() || !std::isfinite(value.v))
-        throw py::value_error(holeName(row) + ": " + field + " is not a finite number");
-    return value.v;
-}
-
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
     if (!row.ShapeVal) throw py::value_error(holeName(row) + ": ShapeVal is None");
@@ -32,8 +27,7 @@ std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
     std::array<double, 2> size{};
     for (std::size_t i = 0; i < 2; ++i) {
         if (!core::py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
-            throw py::value_error(holeName(row) + ": ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] +
-                                  "' is not a finite number");
+            core::notFinite(holeName(row), "ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] + "'");
     }
     return size;
 }
@@ -102,9 +96,11 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
             plan.printed.push_back("楼板洞口" + row->ID.str() + "的类型" + row->Kind.str() + "不是矩形，未生成");
             continue;
         }
-        const double x0 = finite(row->X0, *row, "X0"), y0 = finite(row->Y0, *row, "Y0");
-        const double eccX = finite(row->EccX, *row, "eccX"), eccY = finite(row->EccY, *row, "eccY");
-        const double theta = finite(row->Rotation, *row, "Rotation") * (std::numbers::pi / 180.0);
+        const std::string name = holeName(*row);
+        auto finite = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
+        const double x0 = finite(row->X0, "X0"), y0 = finite(row->Y0, "Y0");
+        const double eccX = finite(row->EccX, "eccX"), eccY = finite(row->EccY, "eccY");
+        const double theta = finite(row->Rotation, "Rotation") * (std::numbers::pi / 180.0);
         const auto [w, h] = rectangleSize(*row);
         if (!(w > 0.0) || !(h > 0.0)) {
             // A rectangle without area has no profile.

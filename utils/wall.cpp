@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "readers/joints.hpp"
 #include "utils/wall_by_beam.hpp"
@@ -22,9 +23,8 @@ const Vector up(0.0, 0.0, 1.0);
 // The value of a field the wall's geometry needs: None (a TypeError), NaN and
 // infinities (a ValueError) end the conversion with an error naming the wall.
 Num finite(const WallRow& w, const Num& v, const char* field) {
-    const std::string member = "Wall_" + w.WallID.str() + ": " + field;
-    if (v.isNull()) throw py::type_error(member + " is None");
-    if (!std::isfinite(v.v)) throw py::value_error(member + " is not a finite number");
+    if (v.isNull()) throw py::type_error("Wall_" + w.WallID.str() + ": " + field + " is None");
+    core::finite(v, "Wall_", w.WallID, field);
     return v;
 }
 
@@ -131,9 +131,7 @@ MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const
     // the storey height + HDiff_i + ZDiff_i, whatever its base.
     if (stdFlr.Height.isNull())
         throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is None");
-    if (!std::isfinite(stdFlr.Height.v))
-        throw py::value_error("standard floor " + stdFlr.ID.str() +
-                              ": its storey height (field 1) is not a finite number");
+    core::finite(stdFlr.Height, "standard floor ", stdFlr.ID, "its storey height (field 1)");
     const Num base = finite(w, w.HDiffB, "HDiffB");
     const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
     const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/finite.hpp"
 #include "readers/joints.hpp"
 
 namespace kormand::utils {
@@ -15,12 +16,6 @@ using app::DraftVecUtils::rotate;
 
 // Clearance of an opening's box beyond each face of the wall.
 constexpr double clearance = 20.0;
-
-double wallNumber(const WallRow& wall, const Num& n, const char* field) {
-    if (n.isNull() || !std::isfinite(n.v))
-        throw py::value_error("Wall_" + wall.WallID.str() + ": " + field + " is not a finite number");
-    return n.v;
-}
 
 bool present(const Num& n) { return !n.isNull() && std::isfinite(n.v); }
 
@@ -128,15 +123,16 @@ MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* c
     MemberPlan plan;
     if (holes.empty()) return plan;
     const std::string name = "Wall_" + wall.WallID.str();
-    const double x1 = wallNumber(wall, wall.X1, "X1"), y1 = wallNumber(wall, wall.Y1, "Y1");
-    const double x2 = wallNumber(wall, wall.X2, "X2"), y2 = wallNumber(wall, wall.Y2, "Y2");
-    const double b = wallNumber(wall, wall.B, "B"), ecc = wallNumber(wall, wall.Ecc, "Ecc");
+    auto finite = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
+    const double x1 = finite(wall.X1, "X1"), y1 = finite(wall.Y1, "Y1");
+    const double x2 = finite(wall.X2, "X2"), y2 = finite(wall.Y2, "Y2");
+    const double b = finite(wall.B, "B"), ecc = finite(wall.Ecc, "Ecc");
     const Vector p1(x1, y1, 0.0), p2(x2, y2, 0.0);
 
     std::optional<StraightWall> straight;
     std::optional<ArcWall> arc;
     if (arcMarker(wall) < 0.0) {
-        const Vector centre(wallNumber(wall, wall.X0, "X0"), wallNumber(wall, wall.Y0, "Y0"), 0.0);
+        const Vector centre(finite(wall.X0, "X0"), finite(wall.Y0, "Y0"), 0.0);
         const Vector r1 = p1 - centre, r2 = p2 - centre;
         const double R = r1.Length();
         if (R == 0.0 || r2.Length() == 0.0) return MemberPlan::skip(name + ", 弧墙端点与圆心重合，洞口未生成");

@@ -1,0 +1,21 @@
+#include "core/finite.hpp"
+
+#include <string>
+
+#include <pybind11/pybind11.h>
+
+namespace core {
+
+void notFinite(std::string_view name, std::string_view field, std::string_view value) {
+    std::string message;
+    if (!name.empty()) message.append(name).append(": ");
+    message.append(field).append(" is not a finite number");
+    if (!value.empty()) message.append(": ").append(value);
+    throw pybind11::value_error(message);
+}
+
+void notFinite(std::string_view prefix, const Num& id, std::string_view field) {
+    notFinite(std::string(prefix) + id.str(), field);
+}
+
+}  // namespace core
