@@ -58,6 +58,13 @@ std::vector<JointPlane> BeamTrim::planesOnAxis(double axisLength) const {
     return planes;
 }
 
+std::vector<JointPlane> BeamTrim::planesOnRowAxis(const BeamRow& beam) const {
+    const Num& id = beam.BeamID;
+    const double rise = numberOf(beam.HDiff2, "Beam_", id, "HDiff2") + numberOf(beam.ZDiff2, "Beam_", id, "ZDiff2") -
+                        numberOf(beam.HDiff1, "Beam_", id, "HDiff1") - numberOf(beam.ZDiff1, "Beam_", id, "ZDiff1");
+    return planesOnAxis(Vector(planLength, 0.0, rise).Length());
+}
+
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) {
     const MemberLine line = memberLine(beam);
     BeamTrim t;

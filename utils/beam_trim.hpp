@@ -44,6 +44,12 @@ struct BeamTrim {
     // length for a sloped beam): each point lies on the axis where its plan
     // distance from end 1 is the cut's.
     std::vector<JointPlane> planesOnAxis(double axisLength) const;
+
+    // The clip planes on the axis of `beam` itself, which rises from end 1 to
+    // end 2 by the difference of its end heights (HDiff + ZDiff at each end):
+    // the planes the host's adjustBeam hands back. An end height that is not a
+    // number is an error naming the beam.
+    std::vector<JointPlane> planesOnRowAxis(const BeamRow& beam) const;
 };
 
 // The trimmed ends and skew cuts of `beam` against its joint partners (the

@@ -19,6 +19,7 @@
 #include "utils/eccentric.hpp"
 #include "core/ifc.hpp"
 #include "utils/face_geometry.hpp"
+#include "utils/panel_reader.hpp"
 #include "utils/sections.hpp"
 #include "utils/slab.hpp"
 #include "utils/slab_thick.hpp"
@@ -190,11 +191,7 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
     py::tuple fields(row.py.obj);
     py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
     if (t.cut1 || t.cut2) {
-        const Num& id = row.BeamID;
-        const double rise = numberOf(row.HDiff2, "Beam_", id, "HDiff2") + numberOf(row.ZDiff2, "Beam_", id, "ZDiff2") -
-                            numberOf(row.HDiff1, "Beam_", id, "HDiff1") - numberOf(row.ZDiff1, "Beam_", id, "ZDiff1");
-        const double axisLength = Vector(t.planLength, 0.0, rise).Length();
-        const std::vector<JointPlane> planes = t.planesOnAxis(axisLength);
+        const std::vector<JointPlane> planes = t.planesOnRowAxis(row);
         std::size_t i = 0;
         if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
         if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
@@ -466,128 +463,12 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
     return py::make_tuple(cut, unite);
 }
 
-// Heights of a panel as its entity holds them: the corners of its extruded
-// outlines (a boolean body by the solids that add to it), placed by its own
-// placement. None when the body is of another kind.
-class PanelReader {
-public:
-    std::optional<PanelExtent> read(py::handle s) {
-        try {
-            return readBody(s);
-        } catch (const py::error_already_set&) {
-            return std::nullopt;
-        } catch (const py::cast_error&) {
-            return std::nullopt;
-        }
-    }
-
-private:
-    std::optional<PanelExtent> readBody(py::handle s) {
-        py::object placement = s.attr("ObjectPlacement");
-        if (placement.is_none() || !placement.attr("is_a")("IfcLocalPlacement").cast<bool>()) return std::nullopt;
-        const SolidFrame member = frame(placement.attr("RelativePlacement"));
-        py::object shape = s.attr("Representation");
-        if (shape.is_none()) return std::nullopt;
-        py::tuple reps = shape.attr("Representations");
-        if (reps.empty()) return std::nullopt;
-        py::tuple items = reps[0].attr("Items");
-        if (items.empty() || !addItem(items[0])) return std::nullopt;
-        return extentOf(member.position, member.direction, member.refDirection, solids_);
-    }
-
-    static bool isA(py::handle e, const char* type) { return e.attr("is_a")(type).cast<bool>(); }
-    static Vector coordinates(py::handle point) {
-        py::tuple c = point.attr("Coordinates");
-        return {c[0].cast<double>(), c.size() > 1 ? c[1].cast<double>() : 0.0,
-                c.size() > 2 ? c[2].cast<double>() : 0.0};
-    }
-    static Vector ratios(py::handle direction, const Vector& otherwise) {
-        if (direction.is_none()) return otherwise;
-        py::tuple r = direction.attr("DirectionRatios");
-        return {r[0].cast<double>(), r.size() > 1 ? r[1].cast<double>() : 0.0,
-                r.size() > 2 ? r[2].cast<double>() : 0.0};
-    }
-    // An IfcAxis2Placement3D (or none) as a frame.
-    static SolidFrame frame(py::handle a) {
-        SolidFrame f;
-        if (a.is_none()) return f;
-        f.position = coordinates(a.attr("Location"));
-        if (isA(a, "IfcAxis2Placement3D")) {
-            f.direction = ratios(a.attr("Axis"), f.direction);
-            f.refDirection = ratios(a.attr("RefDirection"), f.refDirection);
-        }
-        return f;
-    }
-
-    bool addItem(py::handle item) {
-        if (isA(item, "IfcExtrudedAreaSolid")) {
-            SweptOutline o;
-            if (!outline(item.attr("SweptArea"), o.points)) return false;
-            o.frame = frame(item.attr("Position"));
-            o.extrusion = ratios(item.attr("ExtrudedDirection"), o.extrusion);
-            o.depth = item.attr("Depth").cast<double>();
-            solids_.push_back(std::move(o));
-            return true;
-        }
-        if (isA(item, "IfcBooleanResult")) {  // clipping results included
-            if (!addItem(item.attr("FirstOperand"))) return false;
-            if (item.attr("Operator").cast<std::string>() != "UNION") return true;
-            return addItem(item.attr("SecondOperand"));
-        }
-        return false;
-    }
-
-    // The points of a profile's outline (an arc by the square about its circle).
-    static bool outline(py::handle profile, std::vector<std::array<double, 2>>& pts) {
-        if (isA(profile, "IfcRectangleProfileDef")) {
-            const double hx = profile.attr("XDim").cast<double>() / 2, hy = profile.attr("YDim").cast<double>() / 2;
-            py::object pos = profile.attr("Position");
-            Vector c(0, 0, 0), x(1, 0, 0);
-            if (!pos.is_none()) c = coordinates(pos.attr("Location")), x = ratios(pos.attr("RefDirection"), x);
-            x = x / x.Length();
-            const Vector y(-x.y, x.x, 0.0);
-            for (const double sx : {-hx, hx})
-                for (const double sy : {-hy, hy}) pts.push_back({c.x + x.x * sx + y.x * sy, c.y + x.y * sx + y.y * sy});
-            return true;
-        }
-        if (!isA(profile, "IfcArbitraryClosedProfileDef")) return false;
-        return curve(profile.attr("OuterCurve"), pts);
-    }
-
-    static bool curve(py::handle c, std::vector<std::array<double, 2>>& pts) {
-        if (isA(c, "IfcPolyline")) {
-            for (py::handle p : c.attr("Points")) {
-                const Vector v = coordinates(p);
-                pts.push_back({v.x, v.y});
-            }
-            return true;
-        }
-        if (isA(c, "IfcCompositeCurve")) {
-            for (py::handle segment : c.attr("Segments"))
-                if (!curve(segment.attr("ParentCurve"), pts)) return false;
-            return true;
-        }
-        if (isA(c, "IfcTrimmedCurve")) return curve(c.attr("BasisCurve"), pts);
-        if (isA(c, "IfcCircle")) {
-            const Vector o = coordinates(c.attr("Position").attr("Location"));
-            const double r = c.attr("Radius").cast<double>();
-            for (const double dx : {-r, r})
-                for (const double dy : {-r, r}) pts.push_back({o.x + dx, o.y + dy});
-            return true;
-        }
-        return false;
-    }
-
-    std::vector<SweptOutline> solids_;
-};
-
 py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py::handle slabHoles,
                            py::handle flr_tk) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
     const std::vector<const SlabHoleRow*> rows = pointers(holes);
-    // A panel whose heights cannot be read gets the storey-base box.
-    const PanelExtent extent = PanelReader().read(s).value_or(PanelExtent{0.0, 10000.0});
+    const PanelExtent extent = readPanelExtent(s);
     MemberPlan plan;
     {
         py::gil_scoped_release release;

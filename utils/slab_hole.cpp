@@ -12,9 +12,6 @@ namespace kormand::utils {
 
 namespace {
 
-// The storey-base box every opening gets when its panel lies within it.
-constexpr double kBaseTop = 10000.0;
-
 std::string holeName(const SlabHoleRow& row) { return "SlabHole_" + row.ID.str(); }
 
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
@@ -83,10 +80,11 @@ std::vector<std::array<double, 2>> outlinePoints(const Profile& profile, bool& k
 MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleRow* const> holes) {
     // A panel inside the storey-base box keeps it; any other is cut over its
     // own height.
-    const bool inBox = panel.zmin >= 0.0 && panel.zmax <= kBaseTop && panel.zmin <= panel.zmax;
+    const PanelExtent& box = kStoreyBaseBox;
+    const bool inBox = panel.zmin >= box.zmin && panel.zmax <= box.zmax && panel.zmin <= panel.zmax;
     const bool ownHeight = !inBox && std::isfinite(panel.zmin) && std::isfinite(panel.zmax) && panel.zmax > panel.zmin;
-    const double base = ownHeight ? panel.zmin : 0.0;
-    const double depth = ownHeight ? panel.zmax - panel.zmin : kBaseTop;
+    const double base = ownHeight ? panel.zmin : box.zmin;
+    const double depth = ownHeight ? panel.zmax - panel.zmin : box.zmax - box.zmin;
 
     MemberPlan plan;
     const Vector vz(0.0, 0.0, 1.0);

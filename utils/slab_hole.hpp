@@ -18,6 +18,9 @@ struct PanelExtent {
     double zmin, zmax;
 };
 
+// The storey-base box: from the storey base up 10000.
+inline constexpr PanelExtent kStoreyBaseBox{0.0, 10000.0};
+
 // The openings of one panel: one IfcOpeningElement "Slab_Hole" per rectangular
 // row (kind 1), in row order. The opening's reference corner lies at (X0, Y0)
 // moved by eccX and eccY along the opening's own axes (turned by the row's
