@@ -269,14 +269,13 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
     for (const FloorRow& f : floors_) {
         if (f.LevelB.isNull()) throw py::value_error("floor " + f.No.str() + " has no elevation");
         const struct {
-            const Num& value;
-            int field;
+            Num FloorRow::*field;
             const char* name;
-        } numbers[] = {{f.LevelB, 1, "elevation (LevelB)"}, {f.Height, 2, "height (Height)"}};
+        } numbers[] = {{&FloorRow::LevelB, "elevation (LevelB)"}, {&FloorRow::Height, "height (Height)"}};
         for (const auto& n : numbers)
-            if (!std::isfinite(n.value.v))
+            if (!std::isfinite((f.*n.field).v))
                 throw py::value_error("floor " + f.No.str() + ": its " + n.name + " is not a finite number: " +
-                                      py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
+                                      py::repr(hostValue(f, n.field)).cast<std::string>());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -284,13 +283,13 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
     py::list records;
     for (const FloorRow* f : order) {
-        py::tuple t = py::reinterpret_borrow<py::tuple>(py::tuple(f->py.obj));
+        // The values as the floor's row holds them (an int stays an int).
         py::dict rec;
-        rec["Name"] = t[5];
-        rec["No"] = t[4];
-        rec["Elevation"] = t[1];
-        rec["Height"] = t[2];
-        rec["StdFlrNo"] = t[7];
+        rec["Name"] = hostValue(*f, &FloorRow::Name);
+        rec["No"] = hostValue(*f, &FloorRow::No);
+        rec["Elevation"] = hostValue(*f, &FloorRow::LevelB);
+        rec["Height"] = hostValue(*f, &FloorRow::Height);
+        rec["StdFlrNo"] = hostValue(*f, &FloorRow::StdFlrNo);
         Num top = Num::real(0.0);
         for (const FloorRow& g : floors_) {
             if (same_value(g.StdFlrNo, f->StdFlrNo)) {

@@ -13,7 +13,7 @@ namespace {
 py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
     py::list out;
     for (const vandrel::WallLink& l : links)
-        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), l.partner->py.obj));
+        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), l.partner->py.obj));
     return out;
 }
 
@@ -22,7 +22,7 @@ py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeams
     for (const vandrel::WallBeamsLink& l : links) {
         py::list beams;
         for (const BeamRow* b : l.beams) beams.append(b->py.obj);
-        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), beams));
+        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), beams));
     }
     return out;
 }
@@ -65,7 +65,7 @@ PYBIND11_MODULE(Vandrel, m) {
     m.def(
         "getConnectWalls",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
-            const WallRow wall = WallRow::from_py(w);
+            const WallRow wall = record<WallRow>(w);
             const boundary::HostFloor floor(f_beams, f_columns, f_walls);
             return hostWallLinks(wall, vandrel::getConnectWalls(wall, floor.joints));
         },
@@ -75,7 +75,7 @@ PYBIND11_MODULE(Vandrel, m) {
     m.def(
         "getConnectBeams",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
-            const WallRow wall = WallRow::from_py(w);
+            const WallRow wall = record<WallRow>(w);
             const boundary::HostFloor floor(f_beams, f_columns, f_walls);
             return hostBeamLinks(wall, vandrel::getConnectBeams(wall, floor.joints));
         },
