@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kPoolThreshold = 20971520;  // databases larger than this use the pool
-constexpr const char* kVersion = "0.1.0";
 
 [[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path,
                                  int err = ENOENT) {
@@ -171,7 +170,7 @@ void Conversion::createIfcFile(const std::string& schema) {
     values.fileName = fs::path(output_).filename().string();
     values.timestamp = utc_timestamp();
     values.now = unix_now();
-    values.version = kVersion;
+    values.version = KORMAND_VERSION;  // the package's version, from pyproject.toml
     const std::string header = fill_header(values);
 
     // The filled header goes through a temporary file, which the IFC library
