@@ -137,20 +137,9 @@ py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3
 }
 
 // The reference line of a beam row (type "beam") or of a wall row (any other type).
-template <class Row>
-MemberLine memberLine(const Row& r, const char* member, const Num& id) {
-    auto n = [&](const Num& value, const char* field) { return numberOf(value, member, id, field); };
-    return {r.Jt1ID, Vector(n(r.X1, "X1"), n(r.Y1, "Y1"), 0.0), Vector(n(r.X2, "X2"), n(r.Y2, "Y2"), 0.0),
-            n(r.Ecc, "Ecc")};
-}
-
 MemberLine memberLine(py::handle row, const std::string& type) {
-    if (type == "beam") {
-        const BeamRow beam = record<BeamRow>(row);
-        return memberLine(beam, "Beam_", beam.BeamID);
-    }
-    const WallRow wall = record<WallRow>(row);
-    return memberLine(wall, "Wall_", wall.WallID);
+    if (type == "beam") return utils::memberLine(record<BeamRow>(row));
+    return utils::memberLine(record<WallRow>(row));
 }
 
 py::tuple getCentLineOffset(py::handle element, const std::string& type) {
