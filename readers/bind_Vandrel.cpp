@@ -70,7 +70,9 @@ PYBIND11_MODULE(Vandrel, m) {
             return hostWallLinks(wall, vandrel::getConnectWalls(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
-        "没有梁共节点，共线的要排除");
+        // The first line is the text the host has always read; the second says it in English.
+        "没有梁共节点，共线的要排除\n"
+        "The wall met at an angle at each end of `wall`: (joint id, wall row) pairs; walls in line are left out.");
 
     m.def(
         "getConnectBeams",
@@ -80,7 +82,9 @@ PYBIND11_MODULE(Vandrel, m) {
             return hostBeamLinks(wall, vandrel::getConnectBeams(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
-        "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙");
+        "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙\n"
+        "The beams at an angle to `wall` at each of its ends where no other wall continues it in line: "
+        "(joint id, list of beam rows) pairs.");
 
     // The driver's per-standard-floor path: one joint index for the floor, then
     // (getConnectWalls, getConnectBeams) of every wall of `f_walls`, in its

@@ -437,8 +437,10 @@ py::tuple adjustPoints(py::list points) {
 // ---------------------------------------------------------------------------
 // Folded slabs and slab openings
 
-py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle flr_height,
-                              py::handle cc, py::handle points) {
+// The host passes the storey height and the slab's corner heights too; the
+// solids do not depend on them.
+py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle /*flr_height*/,
+                              py::handle /*cc*/, py::handle points) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
     const std::vector<const SlabPropRow*> rows = pointers(props);
@@ -573,8 +575,10 @@ private:
     std::vector<SweptOutline> solids_;
 };
 
-py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py::handle slabHoles,
-                           py::handle flr_tk) {
+// The host passes the slab row and the floor's slab thickness too; the boxes
+// depend on the panel alone.
+py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle /*slab*/, py::handle slabHoles,
+                           py::handle /*flr_tk*/) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
     const std::vector<const SlabHoleRow*> rows = pointers(holes);
@@ -673,7 +677,7 @@ PYBIND11_MODULE(Utils, m) {
     // --- Assemblies and materials ---------------------------------------------
     m.def(
         "AddMaterial",
-        [](py::object ifcfile, py::handle element, py::handle mat) {
+        [](py::object ifcfile, py::handle element, py::handle /*mat*/) {
             kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
         },
         py::arg("ifcfile"), py::arg("element"), py::arg("mat"),
