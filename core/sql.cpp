@@ -15,8 +15,8 @@ py::object fetchOne(py::handle conn, const char* statement, const py::tuple& par
 }
 
 std::string firstJoint(const char* alias, const char* idExpr) {
-    return std::string(" LEFT JOIN (SELECT * FROM tblJoint WHERE rowid IN (SELECT MIN(rowid) FROM tblJoint GROUP BY ID)) ") +
-           alias + " ON " + alias + ".ID = " + idExpr;
+    return std::string(" LEFT JOIN (SELECT * FROM tblJoint WHERE rowid IN ") +
+           "(SELECT MIN(rowid) FROM tblJoint GROUP BY ID)) " + alias + " ON " + alias + ".ID = " + idExpr;
 }
 
 }  // namespace kormand::sql

@@ -69,6 +69,9 @@ const RowLayout<WallRow> WallRow::layout{
 const RowLayout<WallHoleRow> WallHoleRow::layout{
     "WallHoleRow",
     "tblWallHole h LEFT JOIN tblWallHoleDef d ON h.SectID = d.ID",
-    {{"h.Ecc", &WallHoleRow::Ecc}, {"h.HDiff", &WallHoleRow::HDiff}, {"d.B", &WallHoleRow::B}, {"d.H", &WallHoleRow::H}}};
+    {{"h.Ecc", &WallHoleRow::Ecc},
+     {"h.HDiff", &WallHoleRow::HDiff},
+     {"d.B", &WallHoleRow::B},
+     {"d.H", &WallHoleRow::H}}};
 
 }  // namespace kormand

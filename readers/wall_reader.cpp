@@ -10,8 +10,8 @@ std::vector<WallRow> getVandrels(py::handle conn) {
 
 std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::handle gridID) {
     // The openings of one grid line of one standard floor, with their sizes.
-    return records<WallHoleRow>(sql::fetchAll(conn, selectRows<WallHoleRow>() + " WHERE h.StdFlrID = ? AND h.GridID = ?",
-                                              py::make_tuple(stdFlrID, gridID)));
+    const std::string query = selectRows<WallHoleRow>() + " WHERE h.StdFlrID = ? AND h.GridID = ?";
+    return records<WallHoleRow>(sql::fetchAll(conn, query, py::make_tuple(stdFlrID, gridID)));
 }
 
 }  // namespace kormand::vandrel

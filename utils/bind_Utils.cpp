@@ -267,8 +267,9 @@ py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
         p2 = py::cast(c.point), n2 = py::cast(c.normal);
     }
     const WallEnds& e = t.ends;
-    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1), coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
-                          p1, n1, coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), p1, n1,
+                          coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
                           coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), p2, n2);
 }
 
@@ -278,8 +279,10 @@ py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle 
     const WallRow origin = record<WallRow>(wall_origin);
     const WallBeamLinks l = wallBeamLinks(row, connectBeams);
     const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
-    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1), coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
-                          coordinate(row, e.moved2, e.p2.x, &WallRow::X2), coordinate(row, e.moved2, e.p2.y, &WallRow::Y2));
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
+                          coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
+                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2));
 }
 
 // What a builder may know of a host's file: its schema.
@@ -291,13 +294,13 @@ Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
 template <class Row, auto Builder>
 py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
     const IfcFile f(std::move(ifcfile));
-    const Row read = record<Row>(row);
+    const Row memberRow = record<Row>(row);
     const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
     {
         py::gil_scoped_release release;
-        plan = Builder(read, floor, schema);
+        plan = Builder(memberRow, floor, schema);
     }
     return entities(emit(f, plan));
 }
@@ -437,8 +440,8 @@ py::tuple adjustPoints(py::list points) {
 // ---------------------------------------------------------------------------
 // Folded slabs and slab openings
 
-// The host passes the storey height and the slab's corner heights too; the
-// solids do not depend on them.
+// The host passes two further values (the storey height and one more), which
+// the solids do not depend on.
 py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle /*flr_height*/,
                               py::handle /*cc*/, py::handle points) {
     const IfcFile f(std::move(ifcfile));
