@@ -9,9 +9,12 @@
 
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/pytext.hpp"
@@ -65,14 +68,120 @@ private:
     std::size_t size_;
 };
 
+// ---------------------------------------------------------------- row kinds
+//
+// Each kind of row lists its fields once, in the order of the tuple the host
+// sees: for every field the SQL expression its reader selects and the record
+// member it is read into. The reader's column list, the reading of a record and
+// the host's value of a field all come from that one list.
+
+// One field of a row kind. A field with no member is a placeholder (NULL) that
+// the host sees in the row and nothing reads.
+template <class Row>
+struct Field {
+    const char* sql;
+    Num Row::*num = nullptr;
+    Text Row::*text = nullptr;
+    constexpr Field(const char* expr) : sql(expr) {}
+    constexpr Field(const char* expr, Num Row::*member) : sql(expr), num(member) {}
+    constexpr Field(const char* expr, Text Row::*member) : sql(expr), text(member) {}
+};
+
+// The fields of a row kind and the tables their expressions name. Every row
+// struct has one, `static const RowLayout<Row> layout`.
+template <class Row>
+struct RowLayout {
+    const char* name;               // the row kind in errors, e.g. "BeamRow"
+    std::string from;               // the FROM clause of its readers (tables and their aliases)
+    std::vector<Field<Row>> fields;  // in the order of the row's tuple
+};
+
+// "SELECT <keys, ><the fields' expressions> FROM <tables>": a reader's
+// statement before its WHERE and ORDER BY. `keys` are columns a model-wide
+// reader selects before the row's own to look rows up by (see keyedRecords).
+template <class Row>
+std::string selectRows(const std::string& keys = "") {
+    std::string q = "SELECT " + (keys.empty() ? keys : keys + ", ");
+    const auto& fields = Row::layout.fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) q += (i ? ", " : "") + std::string(fields[i].sql);
+    return q + " FROM " + Row::layout.from;
+}
+
+// A record from a row as the host or a cursor gives it (a tuple, or any
+// sequence). The record keeps the row object itself.
+template <class Row>
+Row record(py::handle row) {
+    const RowReader r(row, Row::layout.name);
+    Row out;
+    out.py = PyRow(r.original());
+    const auto& fields = Row::layout.fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].num) out.*fields[i].num = r.num(i);
+        if (fields[i].text) out.*fields[i].text = r.text(i);
+    }
+    return out;
+}
+
 // Rows as the host or a cursor gives them (any iterable of tuples) become records.
 template <class Row>
 std::vector<Row> records(py::handle rows) {
     std::vector<Row> out;
     if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
-    for (py::handle row : py::iter(rows)) out.push_back(Row::from_py(row));
+    for (py::handle row : py::iter(rows)) out.push_back(record<Row>(row));
     return out;
 }
+
+// A record and the values it is looked up by.
+template <class Row, std::size_t Keys>
+struct Keyed {
+    std::array<Num, Keys> key;
+    Row row;
+};
+
+// The rows of a model-wide reader: each tuple its `Keys` key columns followed
+// by the row's own fields. The record keeps just its own fields, as a tuple of
+// their own: the row the reader for one key gives.
+template <class Row, std::size_t Keys>
+std::vector<Keyed<Row, Keys>> keyedRecords(py::handle rows) {
+    std::vector<Keyed<Row, Keys>> out;
+    if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
+    for (py::handle h : py::iter(rows)) {
+        const py::tuple t = PyTuple_Check(h.ptr()) ? py::reinterpret_borrow<py::tuple>(h)
+                                                   : py::tuple(py::reinterpret_borrow<py::object>(h));
+        if (t.size() < Keys) throw py::index_error(std::string(Row::layout.name) + " without its look-up keys");
+        Keyed<Row, Keys> k;
+        for (std::size_t i = 0; i < Keys; ++i) k.key[i] = to_num(t[i]);
+        k.row = record<Row>(py::reinterpret_steal<py::tuple>(PyTuple_GetSlice(t.ptr(), Keys, PY_SSIZE_T_MAX)));
+        out.push_back(std::move(k));
+    }
+    return out;
+}
+
+// The position of a member's field in the row's tuple.
+template <class Row, class T>
+std::size_t fieldIndex(T Row::*member) {
+    const auto& fields = Row::layout.fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if constexpr (std::is_same_v<T, Num>) {
+            if (fields[i].num == member) return i;
+        } else {
+            if (fields[i].text == member) return i;
+        }
+    }
+    throw std::logic_error(std::string(Row::layout.name) + ": a member that is not one of its fields");
+}
+
+// The host's value of a field: the item of the row object the record keeps, as
+// the host or the cursor gave it (an int stays an int).
+template <class Row, class T>
+py::object hostValue(const Row& row, T Row::*member) {
+    return py::reinterpret_borrow<py::object>(row.py.obj)[py::int_(fieldIndex(member))];
+}
+
+// Two records with equal values in every field (numbers compared as the host
+// compares them, texts by their characters).
+template <class Row>
+bool sameFields(const Row& a, const Row& b);
 
 template <class Row>
 std::vector<const Row*> pointers(const std::vector<Row>& rows) {
@@ -95,6 +204,15 @@ py::list objects(const std::vector<Row>& rows) {
 inline bool same_value(const Num& a, const Num& b) {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     return a.v == b.v;
+}
+
+template <class Row>
+bool sameFields(const Row& a, const Row& b) {
+    for (const Field<Row>& f : Row::layout.fields) {
+        if (f.num && !same_value(a.*f.num, b.*f.num)) return false;
+        if (f.text && a.*f.text != b.*f.text) return false;
+    }
+    return true;
 }
 
 }  // namespace kormand

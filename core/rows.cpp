@@ -1,99 +1,153 @@
 #include "core/rows.hpp"
 
+#include "core/sql.hpp"
+
 namespace kormand {
 
-FloorRow FloorRow::from_py(py::handle row) {
-    RowReader r(row, "FloorRow");
-    FloorRow f;
-    f.py = PyRow(r.original());
-    f.StdFlrID = r.num(0), f.LevelB = r.num(1), f.Height = r.num(2), f.ID = r.num(3), f.No = r.num(4);
-    f.Name = r.text(5), f.StdFlrNo = r.num(7);
-    return f;
-}
+// A floor and the number of its standard floor.
+const RowLayout<FloorRow> FloorRow::layout{
+    "FloorRow",
+    "tblFloor f LEFT JOIN tblStdFlr s ON s.ID = f.StdFlrID",
+    {{"f.StdFlrID", &FloorRow::StdFlrID},
+     {"f.LevelB", &FloorRow::LevelB},
+     {"f.Height", &FloorRow::Height},
+     {"f.ID", &FloorRow::ID},
+     {"f.No", &FloorRow::No},
+     {"f.Name", &FloorRow::Name},
+     {"NULL"},
+     {"s.No", &FloorRow::StdFlrNo}}};
 
-StdFlrRow StdFlrRow::from_py(py::handle row) {
-    RowReader r(row, "StdFlrRow");
-    StdFlrRow s;
-    s.py = PyRow(r.original());
-    s.ID = r.num(0), s.Height = r.num(1), s.Para = r.text(2), s.No = r.num(3);
-    return s;
-}
+const RowLayout<StdFlrRow> StdFlrRow::layout{
+    "StdFlrRow",
+    "tblStdFlr",
+    {{"ID", &StdFlrRow::ID}, {"Height", &StdFlrRow::Height}, {"Para", &StdFlrRow::Para}, {"No", &StdFlrRow::No}}};
 
-SubBeamRow SubBeamRow::from_py(py::handle row) {
-    RowReader r(row, "SubBeamRow");
-    SubBeamRow b;
-    b.py = PyRow(r.original());
-    b.StdFlrID = r.num(0), b.ID = r.num(1), b.X1 = r.num(2), b.Y1 = r.num(3), b.HDiff1 = r.num(4);
-    b.X2 = r.num(5), b.Y2 = r.num(6), b.HDiff2 = r.num(7);
-    b.ShapeVal = r.text(10), b.Mat = r.num(11), b.Kind = r.num(12);
-    return b;
-}
+// A secondary beam and its section.
+const RowLayout<SubBeamRow> SubBeamRow::layout{
+    "SubBeamRow",
+    "tblSubBeam b LEFT JOIN tblBeamSect s ON s.ID = b.SectID",
+    {{"b.StdFlrID", &SubBeamRow::StdFlrID},
+     {"b.ID", &SubBeamRow::ID},
+     {"b.X1", &SubBeamRow::X1},
+     {"b.Y1", &SubBeamRow::Y1},
+     {"b.HDiff1", &SubBeamRow::HDiff1},
+     {"b.X2", &SubBeamRow::X2},
+     {"b.Y2", &SubBeamRow::Y2},
+     {"b.HDiff2", &SubBeamRow::HDiff2},
+     {"NULL"},
+     {"NULL"},
+     {"s.ShapeVal", &SubBeamRow::ShapeVal},
+     {"s.Mat", &SubBeamRow::Mat},
+     {"s.Kind", &SubBeamRow::Kind}}};
 
-ColumnRow ColumnRow::from_py(py::handle row) {
-    RowReader r(row, "ColumnRow");
-    ColumnRow c;
-    c.py = PyRow(r.original());
-    c.StdFlrID = r.num(0), c.ID = r.num(1), c.EccX = r.num(2), c.EccY = r.num(3), c.JtID = r.num(4);
-    c.X = r.num(5), c.Y = r.num(6), c.ShapeVal = r.text(7), c.Rotation = r.num(8), c.HDiffB = r.num(9);
-    c.Kind = r.num(10), c.Mat = r.num(11), c.HDiff = r.num(12);
-    return c;
-}
+// A column, its joint and its section.
+const RowLayout<ColumnRow> ColumnRow::layout{
+    "ColumnRow",
+    "tblColSeg c" + sql::firstJoint("j", "c.JtID") + " LEFT JOIN tblColSect s ON s.ID = c.SectID",
+    {{"c.StdFlrID", &ColumnRow::StdFlrID},
+     {"c.ID", &ColumnRow::ID},
+     {"c.EccX", &ColumnRow::EccX},
+     {"c.EccY", &ColumnRow::EccY},
+     {"c.JtID", &ColumnRow::JtID},
+     {"j.X", &ColumnRow::X},
+     {"j.Y", &ColumnRow::Y},
+     {"s.ShapeVal", &ColumnRow::ShapeVal},
+     {"c.Rotation", &ColumnRow::Rotation},
+     {"c.HDiffB", &ColumnRow::HDiffB},
+     {"s.Kind", &ColumnRow::Kind},
+     {"s.Mat", &ColumnRow::Mat},
+     {"c.HDiff", &ColumnRow::HDiff}}};
 
-BraceRow BraceRow::from_py(py::handle row) {
-    RowReader r(row, "BraceRow");
-    BraceRow b;
-    b.py = PyRow(r.original());
-    b.StdFlrID = r.num(0), b.ID = r.num(1), b.Jt1ID = r.num(2), b.Jt2ID = r.num(3);
-    b.EccX1 = r.num(4), b.EccY1 = r.num(5), b.EccX2 = r.num(6), b.EccY2 = r.num(7);
-    b.H1 = r.num(8), b.H2 = r.num(9), b.Rotation = r.num(10);
-    b.X1 = r.num(11), b.Y1 = r.num(12), b.X2 = r.num(13), b.Y2 = r.num(14);
-    b.ShapeVal = r.text(15), b.Mat = r.num(16), b.Kind = r.num(17), b.HDiff1 = r.num(18), b.HDiff2 = r.num(19);
-    return b;
-}
+// A brace, its two joints and its section.
+const RowLayout<BraceRow> BraceRow::layout{
+    "BraceRow",
+    "tblBraceSeg b" + sql::firstJoint("j1", "b.Jt1ID") + sql::firstJoint("j2", "b.Jt2ID") +
+        " LEFT JOIN tblBraceSect s ON s.ID = b.SectID",
+    {{"b.StdFlrID", &BraceRow::StdFlrID},
+     {"b.ID", &BraceRow::ID},
+     {"b.Jt1ID", &BraceRow::Jt1ID},
+     {"b.Jt2ID", &BraceRow::Jt2ID},
+     {"b.EccX1", &BraceRow::EccX1},
+     {"b.EccY1", &BraceRow::EccY1},
+     {"b.EccX2", &BraceRow::EccX2},
+     {"b.EccY2", &BraceRow::EccY2},
+     {"b.H1", &BraceRow::H1},
+     {"b.H2", &BraceRow::H2},
+     {"b.Rotation", &BraceRow::Rotation},
+     {"j1.X", &BraceRow::X1},
+     {"j1.Y", &BraceRow::Y1},
+     {"j2.X", &BraceRow::X2},
+     {"j2.Y", &BraceRow::Y2},
+     {"s.ShapeVal", &BraceRow::ShapeVal},
+     {"s.Mat", &BraceRow::Mat},
+     {"s.Kind", &BraceRow::Kind},
+     {"b.HDiff1", &BraceRow::HDiff1},
+     {"b.HDiff2", &BraceRow::HDiff2}}};
 
-SlabRow SlabRow::from_py(py::handle row) {
-    RowReader r(row, "SlabRow");
-    SlabRow s;
-    s.py = PyRow(r.original());
-    s.StdFlrID = r.num(0), s.Xs = r.text(1), s.Ys = r.text(2), s.Zs = r.text(3), s.Thick = r.num(4);
-    s.ID = r.num(6), s.GridIDs = r.text(7);
-    return s;
-}
+const RowLayout<SlabRow> SlabRow::layout{
+    "SlabRow",
+    "tblSlab",
+    {{"StdFlrID", &SlabRow::StdFlrID},
+     {"Xs", &SlabRow::Xs},
+     {"Ys", &SlabRow::Ys},
+     {"Zs", &SlabRow::Zs},
+     {"Thick", &SlabRow::Thick},
+     {"NULL"},
+     {"ID", &SlabRow::ID},
+     {"GridIDs", &SlabRow::GridIDs}}};
 
-CantiSlabRow CantiSlabRow::from_py(py::handle row) {
-    RowReader r(row, "CantiSlabRow");
-    CantiSlabRow c;
-    c.py = PyRow(r.original());
-    c.StdFlrID = r.num(0), c.ID = r.num(1), c.Drop = r.num(2), c.Offset = r.num(3), c.Side = r.num(4);
-    c.Length = r.num(5), c.Width = r.num(6), c.Thick = r.num(7);
-    c.X1 = r.num(8), c.Y1 = r.num(9), c.X2 = r.num(10), c.Y2 = r.num(11), c.GridID = r.num(12);
-    c.ArcJt = r.num(13), c.X0 = r.num(14), c.Y0 = r.num(15), c.HDiff = r.num(16);
-    return c;
-}
+// A cantilever slab and its supporting edge: the grid line's joints and, on an
+// arc, its axis's centre, as for beams.
+const RowLayout<CantiSlabRow> CantiSlabRow::layout{
+    "CantiSlabRow",
+    "tblCantiSlab c LEFT JOIN tblGrid g ON g.ID = c.GridID" + sql::firstJoint("j1", "g.Jt1ID") +
+        sql::firstJoint("j2", "g.Jt2ID") + " LEFT JOIN tblAxis a ON a.ID = g.AxisID" +
+        sql::firstJoint("jc", "-a.Jt1ID"),
+    {{"c.StdFlrID", &CantiSlabRow::StdFlrID},
+     {"c.ID", &CantiSlabRow::ID},
+     {"c.\"Drop\"", &CantiSlabRow::Drop},
+     {"c.Offset", &CantiSlabRow::Offset},
+     {"c.Side", &CantiSlabRow::Side},
+     {"c.Length", &CantiSlabRow::Length},
+     {"c.Width", &CantiSlabRow::Width},
+     {"c.Thick", &CantiSlabRow::Thick},
+     {"j1.X", &CantiSlabRow::X1},
+     {"j1.Y", &CantiSlabRow::Y1},
+     {"j2.X", &CantiSlabRow::X2},
+     {"j2.Y", &CantiSlabRow::Y2},
+     {"c.GridID", &CantiSlabRow::GridID},
+     {"a.Jt1ID", &CantiSlabRow::ArcJt},
+     {"jc.X", &CantiSlabRow::X0},
+     {"jc.Y", &CantiSlabRow::Y0},
+     {"c.HDiff", &CantiSlabRow::HDiff},
+     {"NULL"}}};
 
-SlabHoleRow SlabHoleRow::from_py(py::handle row) {
-    RowReader r(row, "SlabHoleRow");
-    SlabHoleRow h;
-    h.py = PyRow(r.original());
-    h.ID = r.num(0), h.SlabID = r.num(1), h.EccX = r.num(2), h.EccY = r.num(3), h.Rotation = r.num(4);
-    h.Kind = r.num(5), h.ShapeVal = r.text(6), h.X0 = r.num(8), h.Y0 = r.num(9);
-    return h;
-}
+const RowLayout<SlabHoleRow> SlabHoleRow::layout{
+    "SlabHoleRow",
+    "tblSlabHole",
+    {{"ID", &SlabHoleRow::ID},
+     {"SlabID", &SlabHoleRow::SlabID},
+     {"EccX", &SlabHoleRow::EccX},
+     {"EccY", &SlabHoleRow::EccY},
+     {"Rotation", &SlabHoleRow::Rotation},
+     {"Kind", &SlabHoleRow::Kind},
+     {"ShapeVal", &SlabHoleRow::ShapeVal},
+     {"NULL"},
+     {"X0", &SlabHoleRow::X0},
+     {"Y0", &SlabHoleRow::Y0}}};
 
-SlabPropRow SlabPropRow::from_py(py::handle row) {
-    RowReader r(row, "SlabPropRow");
-    SlabPropRow p;
-    p.py = PyRow(r.original());
-    p.ID = r.num(0), p.Name = r.text(1), p.Value = r.text(2);
-    return p;
-}
+const RowLayout<SlabPropRow> SlabPropRow::layout{
+    "SlabPropRow",
+    "tblSlabProp",
+    {{"ID", &SlabPropRow::ID}, {"Name", &SlabPropRow::Name}, {"Value", &SlabPropRow::Value}}};
 
-AdjBeamRow AdjBeamRow::from_py(py::handle row) {
-    RowReader r(row, "AdjBeamRow");
-    AdjBeamRow a;
-    a.py = PyRow(r.original());
-    a.SlabID = r.num(0), a.BeamID = r.num(1), a.GridID = r.num(2), a.HDiff1 = r.num(3);
-    return a;
-}
+// An adjacent beam's row and the beam's grid line and offset at end 1.
+const RowLayout<AdjBeamRow> AdjBeamRow::layout{
+    "AdjBeamRow",
+    "tblAdjBeam a LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID",
+    {{"a.SlabID", &AdjBeamRow::SlabID},
+     {"a.BeamID", &AdjBeamRow::BeamID},
+     {"b.GridID", &AdjBeamRow::GridID},
+     {"b.HDiff1", &AdjBeamRow::HDiff1}}};
 
 }  // namespace kormand

@@ -14,4 +14,9 @@ py::object fetchOne(py::handle conn, const char* statement, const py::tuple& par
     return cursor.attr("fetchone")();
 }
 
+std::string firstJoint(const char* alias, const char* idExpr) {
+    return std::string(" LEFT JOIN (SELECT * FROM tblJoint WHERE rowid IN ") +
+           "(SELECT MIN(rowid) FROM tblJoint GROUP BY ID)) " + alias + " ON " + alias + ".ID = " + idExpr;
+}
+
 }  // namespace kormand::sql

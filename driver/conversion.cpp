@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kPoolThreshold = 20971520;  // databases larger than this use the pool
-constexpr const char* kVersion = "0.1.0";
 
 [[noreturn]] void raise_os_error(PyObject* type, const std::string& message, const std::string& path,
                                  int err = ENOENT) {
@@ -205,7 +204,7 @@ void Conversion::createIfcFile(const std::string& schema) {
     values.fileName = fs::path(output_).filename().string();
     values.timestamp = utc_timestamp();
     values.now = unix_now();
-    values.version = kVersion;
+    values.version = KORMAND_VERSION;  // the package's version, from pyproject.toml
     const std::string header = fill_header(values);
 
     // The filled header goes through a temporary file, which the IFC library
@@ -303,28 +302,27 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
     for (const FloorRow& f : floors_) {
         if (f.LevelB.isNull()) throw py::value_error("floor " + f.No.str() + " has no elevation");
         const struct {
-            const Num& value;
-            int field;
+            Num FloorRow::*field;
             const char* name;
-        } numbers[] = {{f.LevelB, 1, "elevation (LevelB)"}, {f.Height, 2, "height (Height)"}};
+        } numbers[] = {{&FloorRow::LevelB, "elevation (LevelB)"}, {&FloorRow::Height, "height (Height)"}};
         for (const auto& n : numbers)
-            if (!std::isfinite(n.value.v))
+            if (!std::isfinite((f.*n.field).v))
                 core::notFinite("floor " + f.No.str(), std::string("its ") + n.name,
-                                py::repr(py::tuple(f.py.obj)[n.field]).cast<std::string>());
+                                py::repr(hostValue(f, n.field)).cast<std::string>());
         // The name, the number and the standard floor's number go into the
         // floor list as they are read; a BLOB (bytes) there is no text and no
         // number. A name that is a number stands for its text.
-        const py::tuple row(f.py.obj);
         const std::string floor = std::isfinite(f.No.v) ? "floor " + f.No.str() : "floor (ID " + f.ID.str() + ")";
         const struct {
-            int field;
+            py::object value;
             std::string what;
-        } listed[] = {{5, "its name (Name) is not a text"},
-                      {4, "its number (No) is not a number"},
-                      {7, "the number (No) of its standard floor " + f.StdFlrID.str() + " is not a number or text"}};
+        } listed[] = {{hostValue(f, &FloorRow::Name), "its name (Name) is not a text"},
+                      {hostValue(f, &FloorRow::No), "its number (No) is not a number"},
+                      {hostValue(f, &FloorRow::StdFlrNo),
+                       "the number (No) of its standard floor " + f.StdFlrID.str() + " is not a number or text"}};
         for (const auto& l : listed)
-            if (PyBytes_Check(row[l.field].ptr()))
-                throw py::type_error(floor + ": " + l.what + ": " + py::repr(row[l.field]).cast<std::string>());
+            if (PyBytes_Check(l.value.ptr()))
+                throw py::type_error(floor + ": " + l.what + ": " + py::repr(l.value).cast<std::string>());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -332,14 +330,14 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
     py::list records;
     for (const FloorRow* f : order) {
-        py::tuple t = py::reinterpret_borrow<py::tuple>(py::tuple(f->py.obj));
+        // The values as the floor's row holds them (an int stays an int).
         py::dict rec;
-        const py::object name = t[5];
+        const py::object name = hostValue(*f, &FloorRow::Name);
         rec["Name"] = name.is_none() || PyUnicode_Check(name.ptr()) ? name : py::str(name);
-        rec["No"] = t[4];
-        rec["Elevation"] = t[1];
-        rec["Height"] = t[2];
-        rec["StdFlrNo"] = t[7];
+        rec["No"] = hostValue(*f, &FloorRow::No);
+        rec["Elevation"] = hostValue(*f, &FloorRow::LevelB);
+        rec["Height"] = hostValue(*f, &FloorRow::Height);
+        rec["StdFlrNo"] = hostValue(*f, &FloorRow::StdFlrNo);
         Num top = Num::real(0.0);
         for (const FloorRow& g : floors_) {
             if (same_value(g.StdFlrNo, f->StdFlrNo)) {

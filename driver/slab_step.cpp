@@ -20,26 +20,17 @@ namespace kormand::driver {
 
 namespace {
 
-// The rows of a table, each the tuple after its first `keys` fields, grouped
-// by those fields' values in the table's order.
-template <class Row, class Key, class KeyOf>
-std::map<Key, std::vector<Row>> grouped(const py::list& rows, std::size_t keys, KeyOf keyOf) {
-    std::map<Key, std::vector<Row>> out;
-    for (py::handle h : rows) {
-        const py::tuple row = py::reinterpret_borrow<py::tuple>(h);
-        const std::optional<Key> key = keyOf(row);
-        if (!key) continue;
-        const py::tuple fields = keys ? py::tuple(row[py::slice(keys, py::len(row), 1)]) : row;
-        out[*key].push_back(Row::from_py(fields));
-    }
-    return out;
-}
-
 // A key value as the database compares it: none never matches.
-std::optional<double> keyOf(py::handle value) {
-    const Num n = to_num(value);
+std::optional<double> keyOf(const Num& n) {
     if (n.isNull() || std::isnan(n.v)) return std::nullopt;
     return n.v;
+}
+
+// Adds a record to the group of its key; a record without a key (none or a
+// text) belongs to none.
+template <class Key, class Row>
+void addTo(std::map<Key, std::vector<Row>>& groups, const std::optional<Key>& key, Row& row) {
+    if (key) groups[*key].push_back(std::move(row));
 }
 
 template <class Row, class Key>
@@ -56,18 +47,15 @@ struct Conversion::SlabTables {
     std::map<double, std::vector<SlabPropRow>> props;
     std::map<std::pair<double, double>, std::vector<SlabHoleRow>> holes;
 
-    explicit SlabTables(py::handle conn)
-        : grids(conn),
-          adjBeams(grouped<AdjBeamRow, double>(siblings::getAdjacentBeamsOfModel(conn), 0,
-                                               [](const py::tuple& r) { return keyOf(r[0]); })),
-          props(grouped<SlabPropRow, double>(siblings::getSlabFoldPropsOfModel(conn), 1,
-                                             [](const py::tuple& r) { return keyOf(r[0]); })),
-          holes(grouped<SlabHoleRow, std::pair<double, double>>(
-              siblings::getSlabHolesOfModel(conn), 1, [](const py::tuple& r) -> std::optional<std::pair<double, double>> {
-                  const auto floor = keyOf(r[0]), slab = keyOf(r[2]);
-                  if (!floor || !slab) return std::nullopt;
-                  return std::pair{*floor, *slab};
-              })) {}
+    // Each group in the order of the reader.
+    explicit SlabTables(py::handle conn) : grids(conn) {
+        for (AdjBeamRow& beam : siblings::getAdjacentBeamsOfModel(conn)) addTo(adjBeams, keyOf(beam.SlabID), beam);
+        for (auto& prop : siblings::getSlabFoldPropsOfModel(conn)) addTo(props, keyOf(prop.key[0]), prop.row);
+        for (auto& hole : siblings::getSlabHolesOfModel(conn)) {
+            const auto floor = keyOf(hole.key[0]), slab = keyOf(hole.row.SlabID);
+            if (floor && slab) holes[{*floor, *slab}].push_back(std::move(hole.row));
+        }
+    }
 };
 
 void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists) {

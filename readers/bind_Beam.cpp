@@ -14,7 +14,7 @@ py::object hostLinks(const BeamRow& beam, const std::optional<std::vector<beam::
     if (!links) return py::none();
     py::list out;
     for (const beam::BeamLink& l : *links)
-        out.append(py::make_tuple(boundary::field(beam, l.end == 1 ? 3 : 4), l.partner->py.obj));
+        out.append(py::make_tuple(hostValue(beam, l.end == 1 ? &BeamRow::Jt1ID : &BeamRow::Jt2ID), l.partner->py.obj));
     return out;
 }
 
@@ -26,7 +26,7 @@ PYBIND11_MODULE(Beam, m) {
 
     m.def("getBeams", [](py::object conn) { return boundary::objects(beam::getBeams(conn)); }, py::arg("conn"));
 
-    m.def("isHorizontal", [](py::object b) { return beam::isHorizontal(BeamRow::from_py(b)); }, py::arg("beam"));
+    m.def("isHorizontal", [](py::object b) { return beam::isHorizontal(record<BeamRow>(b)); }, py::arg("beam"));
 
     m.def("isColinear", &beam::isColinear, py::arg("v0"), py::arg("v1"));
 
@@ -34,20 +34,20 @@ PYBIND11_MODULE(Beam, m) {
         "isTwoPerp",
         [](py::object b, py::object beams) {
             if (py::len(beams) != 2) return false;
-            const BeamRow row = BeamRow::from_py(b);
-            const BeamRow first = BeamRow::from_py(beams[py::int_(0)]);
-            const BeamRow second = BeamRow::from_py(beams[py::int_(1)]);
+            const BeamRow row = record<BeamRow>(b);
+            const BeamRow first = record<BeamRow>(beams[py::int_(0)]);
+            const BeamRow second = record<BeamRow>(beams[py::int_(1)]);
             const BeamRow* two[] = {&first, &second};
             return beam::isTwoPerp(row, two);
         },
         py::arg("beam"), py::arg("beams"));
 
-    m.def("isRigid", [](py::object b) { return beam::isRigid(BeamRow::from_py(b)); }, py::arg("beam"));
+    m.def("isRigid", [](py::object b) { return beam::isRigid(record<BeamRow>(b)); }, py::arg("beam"));
 
     m.def(
         "getConnectBeams",
         [](py::object b, py::object f_beams, py::object f_columns, py::object f_walls) {
-            const BeamRow row = BeamRow::from_py(b);
+            const BeamRow row = record<BeamRow>(b);
             const boundary::HostFloor floor(f_beams, f_columns, f_walls);
             return hostLinks(row, beam::getConnectBeams(row, floor.joints));
         },

@@ -13,7 +13,7 @@ namespace {
 py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
     py::list out;
     for (const vandrel::WallLink& l : links)
-        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), l.partner->py.obj));
+        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), l.partner->py.obj));
     return out;
 }
 
@@ -22,7 +22,7 @@ py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeams
     for (const vandrel::WallBeamsLink& l : links) {
         py::list beams;
         for (const BeamRow* b : l.beams) beams.append(b->py.obj);
-        out.append(py::make_tuple(boundary::field(wall, l.end == 1 ? 4 : 5), beams));
+        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), beams));
     }
     return out;
 }
@@ -65,22 +65,26 @@ PYBIND11_MODULE(Vandrel, m) {
     m.def(
         "getConnectWalls",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
-            const WallRow wall = WallRow::from_py(w);
+            const WallRow wall = record<WallRow>(w);
             const boundary::HostFloor floor(f_beams, f_columns, f_walls);
             return hostWallLinks(wall, vandrel::getConnectWalls(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
-        "没有梁共节点，共线的要排除");
+        // The first line is the text the host has always read; the second says it in English.
+        "没有梁共节点，共线的要排除\n"
+        "The wall met at an angle at each end of `wall`: (joint id, wall row) pairs; walls in line are left out.");
 
     m.def(
         "getConnectBeams",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
-            const WallRow wall = WallRow::from_py(w);
+            const WallRow wall = record<WallRow>(w);
             const boundary::HostFloor floor(f_beams, f_columns, f_walls);
             return hostBeamLinks(wall, vandrel::getConnectBeams(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
-        "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙");
+        "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙\n"
+        "The beams at an angle to `wall` at each of its ends where no other wall continues it in line: "
+        "(joint id, list of beam rows) pairs.");
 
     // The driver's per-standard-floor path: one joint index for the floor, then
     // (getConnectWalls, getConnectBeams) of every wall of `f_walls`, in its

@@ -16,12 +16,6 @@ using kormand::objects;
 using kormand::pointers;
 using kormand::records;
 
-// Field `i` of the row object a record was made from (the value itself, as the host passed it).
-template <class Row>
-py::object field(const Row& row, int i) {
-    return py::reinterpret_borrow<py::object>(row.py.obj)[py::int_(i)];
-}
-
 // A standard floor as the host passes it (its beams, columns and walls) and its
 // joint index, built for one call.
 struct HostFloor {

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "readers/grid.hpp"
-#include "readers/joint_sql.hpp"
 #include "core/pytext.hpp"
 #include "core/sql.hpp"
 
@@ -12,6 +11,9 @@ namespace {
 
 // One grid line with its end joints and its axis; where the id occurs on
 // several standard floors the lowest comes first. A missing joint gives None.
+// Each joint value comes from a sub-query, which finds the first joint of a
+// duplicated id as sql::firstJoint does; for the one grid line of a statement
+// that is cheaper than the joins, which index the whole joint table first.
 constexpr const char* gridQuery = R"(
 SELECT g.StdFlrID AS FloorId, g.ID, g.Jt1ID, g.Jt2ID,
        (SELECT X FROM tblJoint WHERE ID = g.Jt1ID),
@@ -74,14 +76,11 @@ std::optional<GridCord> entryOf(const RowReader& r, std::size_t at, const std::s
 }  // namespace
 
 GridLines::GridLines(py::handle conn) {
-    readers::JointValues j(readers::jointIdsUnique(conn));
-    std::string q = "SELECT g.ID, g.StdFlrID AS FloorId, ";
-    q += j.value("j1", "g.Jt1ID", "X") + ", " + j.value("j1", "g.Jt1ID", "Y") + ", ";
-    q += j.value("j2", "g.Jt2ID", "X") + ", " + j.value("j2", "g.Jt2ID", "Y") + ", ";
-    q += j.value("j1", "g.Jt1ID", "HDiff") + ", " + j.value("j2", "g.Jt2ID", "HDiff") + ", a.Jt1ID, ";
-    q += j.value("j0", "-a.Jt1ID", "X") + ", " + j.value("j0", "-a.Jt1ID", "Y");
-    q += " FROM tblGrid g LEFT JOIN tblAxis a ON g.AxisID = a.ID" + j.joins() + " ORDER BY g.ID, FloorId";
-    for (py::handle row : sql::fetchAll(conn, q.c_str())) {
+    const std::string q = "SELECT g.ID, g.StdFlrID AS FloorId, j1.X, j1.Y, j2.X, j2.Y, j1.HDiff, j2.HDiff, a.Jt1ID, "
+                          "j0.X, j0.Y FROM tblGrid g LEFT JOIN tblAxis a ON g.AxisID = a.ID" +
+                          sql::firstJoint("j1", "g.Jt1ID") + sql::firstJoint("j2", "g.Jt2ID") +
+                          sql::firstJoint("j0", "-a.Jt1ID") + " ORDER BY g.ID, FloorId";
+    for (py::handle row : sql::fetchAll(conn, q)) {
         const RowReader r(row, "grid line");
         const Num id = r.num(0);
         if (id.isNull() || id.v != std::floor(id.v)) continue;

@@ -39,25 +39,9 @@ double arcMarker(const BeamRow& b) { return numberOf(b.ArcJt, "Beam_", b.BeamID,
 
 double arcMarker(const WallRow& w) { return numberOf(w.ArcJt, "Wall_", w.WallID, "the arc marker (field 18)"); }
 
-bool sameRow(const BeamRow& a, const BeamRow& b) {
-    if (&a == &b) return true;
-    for (auto f : {&BeamRow::FloorId, &BeamRow::BeamID, &BeamRow::Ecc, &BeamRow::Jt1ID, &BeamRow::Jt2ID,
-                   &BeamRow::X1, &BeamRow::Y1, &BeamRow::X2, &BeamRow::Y2, &BeamRow::Mat, &BeamRow::Kind,
-                   &BeamRow::HDiff1, &BeamRow::HDiff2, &BeamRow::ZDiff1, &BeamRow::ZDiff2, &BeamRow::ArcJt,
-                   &BeamRow::X0, &BeamRow::Y0})
-        if (!same_value(a.*f, b.*f)) return false;
-    return a.ShapeVal == b.ShapeVal;
-}
+bool sameRow(const BeamRow& a, const BeamRow& b) { return &a == &b || sameFields(a, b); }
 
-bool sameRow(const WallRow& a, const WallRow& b) {
-    if (&a == &b) return true;
-    for (auto f : {&WallRow::FloorId, &WallRow::WallID, &WallRow::Ecc, &WallRow::GridID, &WallRow::Jt1ID,
-                   &WallRow::Jt2ID, &WallRow::X1, &WallRow::Y1, &WallRow::X2, &WallRow::Y2, &WallRow::B,
-                   &WallRow::Kind, &WallRow::Mat, &WallRow::HDiff1, &WallRow::HDiff2, &WallRow::HDiffB,
-                   &WallRow::ZDiff1, &WallRow::ZDiff2, &WallRow::ArcJt, &WallRow::X0, &WallRow::Y0})
-        if (!same_value(a.*f, b.*f)) return false;
-    return true;
-}
+bool sameRow(const WallRow& a, const WallRow& b) { return &a == &b || sameFields(a, b); }
 
 FloorJoints::Joint& FloorJoints::slot(const Num& id) {
     if (id.isNull()) return nullJoint_;

@@ -1,37 +1,77 @@
 #include "readers/rows.hpp"
 
+#include "core/sql.hpp"
+
 namespace kormand {
 
-BeamRow BeamRow::from_py(py::handle row) {
-    RowReader r(row, "BeamRow");
-    BeamRow b;
-    b.py = PyRow(r.original());
-    b.FloorId = r.num(0), b.BeamID = r.num(1), b.Ecc = r.num(2), b.Jt1ID = r.num(3), b.Jt2ID = r.num(4);
-    b.X1 = r.num(5), b.Y1 = r.num(6), b.X2 = r.num(7), b.Y2 = r.num(8);
-    b.ShapeVal = r.text(9);
-    b.Mat = r.num(10), b.Kind = r.num(11), b.HDiff1 = r.num(12), b.HDiff2 = r.num(13);
-    b.ZDiff1 = r.num(14), b.ZDiff2 = r.num(15), b.ArcJt = r.num(16), b.X0 = r.num(17), b.Y0 = r.num(18);
-    return b;
+namespace {
+
+// A member segment of `segTable` on a grid line (s), its grid line (g), its
+// section of `sectTable` (c), the grid line's axis (a), the joints at its two
+// ends (j1, j2) and, on an arc axis, the joint at its centre (j0).
+std::string segmentFrom(const char* segTable, const char* sectTable) {
+    return std::string(segTable) + " s LEFT JOIN tblGrid g ON s.GridID = g.ID LEFT JOIN " + sectTable +
+           " c ON c.ID = s.SectID LEFT JOIN tblAxis a ON g.AxisID = a.ID" + sql::firstJoint("j1", "g.Jt1ID") +
+           sql::firstJoint("j2", "g.Jt2ID") + sql::firstJoint("j0", "-a.Jt1ID");
 }
 
-WallRow WallRow::from_py(py::handle row) {
-    RowReader r(row, "WallRow");
-    WallRow w;
-    w.py = PyRow(r.original());
-    w.FloorId = r.num(0), w.WallID = r.num(1), w.Ecc = r.num(2), w.GridID = r.num(3);
-    w.Jt1ID = r.num(4), w.Jt2ID = r.num(5), w.X1 = r.num(6), w.Y1 = r.num(7), w.X2 = r.num(8), w.Y2 = r.num(9);
-    w.B = r.num(10), w.Kind = r.num(11), w.Mat = r.num(12), w.HDiff1 = r.num(13), w.HDiff2 = r.num(14);
-    w.HDiffB = r.num(15), w.ZDiff1 = r.num(16), w.ZDiff2 = r.num(17), w.ArcJt = r.num(18);
-    w.X0 = r.num(19), w.Y0 = r.num(20);
-    return w;
-}
+}  // namespace
 
-WallHoleRow WallHoleRow::from_py(py::handle row) {
-    RowReader r(row, "WallHoleRow");
-    WallHoleRow h;
-    h.py = PyRow(r.original());
-    h.Ecc = r.num(0), h.HDiff = r.num(1), h.B = r.num(2), h.H = r.num(3);
-    return h;
-}
+const RowLayout<BeamRow> BeamRow::layout{
+    "BeamRow",
+    segmentFrom("tblBeamSeg", "tblBeamSect"),
+    {{"s.StdFlrID", &BeamRow::FloorId},
+     {"s.ID", &BeamRow::BeamID},
+     {"s.Ecc", &BeamRow::Ecc},
+     {"g.Jt1ID", &BeamRow::Jt1ID},
+     {"g.Jt2ID", &BeamRow::Jt2ID},
+     {"j1.X", &BeamRow::X1},
+     {"j1.Y", &BeamRow::Y1},
+     {"j2.X", &BeamRow::X2},
+     {"j2.Y", &BeamRow::Y2},
+     {"c.ShapeVal", &BeamRow::ShapeVal},
+     {"c.Mat", &BeamRow::Mat},
+     {"c.Kind", &BeamRow::Kind},
+     {"s.HDiff1", &BeamRow::HDiff1},
+     {"s.HDiff2", &BeamRow::HDiff2},
+     {"j1.HDiff", &BeamRow::ZDiff1},
+     {"j2.HDiff", &BeamRow::ZDiff2},
+     {"a.Jt1ID", &BeamRow::ArcJt},
+     {"j0.X", &BeamRow::X0},
+     {"j0.Y", &BeamRow::Y0}}};
+
+const RowLayout<WallRow> WallRow::layout{
+    "WallRow",
+    segmentFrom("tblWallSeg", "tblWallSect"),
+    {{"s.StdFlrID", &WallRow::FloorId},
+     {"s.ID", &WallRow::WallID},
+     {"s.Ecc", &WallRow::Ecc},
+     {"s.GridID", &WallRow::GridID},
+     {"g.Jt1ID", &WallRow::Jt1ID},
+     {"g.Jt2ID", &WallRow::Jt2ID},
+     {"j1.X", &WallRow::X1},
+     {"j1.Y", &WallRow::Y1},
+     {"j2.X", &WallRow::X2},
+     {"j2.Y", &WallRow::Y2},
+     {"c.B", &WallRow::B},
+     {"c.Kind", &WallRow::Kind},
+     {"c.Mat", &WallRow::Mat},
+     {"s.HDiff1", &WallRow::HDiff1},
+     {"s.HDiff2", &WallRow::HDiff2},
+     {"s.HDiffB", &WallRow::HDiffB},
+     {"j1.HDiff", &WallRow::ZDiff1},
+     {"j2.HDiff", &WallRow::ZDiff2},
+     {"a.Jt1ID", &WallRow::ArcJt},
+     {"j0.X", &WallRow::X0},
+     {"j0.Y", &WallRow::Y0}}};
+
+// An opening and its size definition.
+const RowLayout<WallHoleRow> WallHoleRow::layout{
+    "WallHoleRow",
+    "tblWallHole h LEFT JOIN tblWallHoleDef d ON h.SectID = d.ID",
+    {{"h.Ecc", &WallHoleRow::Ecc},
+     {"h.HDiff", &WallHoleRow::HDiff},
+     {"d.B", &WallHoleRow::B},
+     {"d.H", &WallHoleRow::H}}};
 
 }  // namespace kormand

@@ -9,15 +9,6 @@ namespace kormand::vandrel {
 
 namespace {
 
-// Every opening with its size, then its standard floor and grid line. The
-// opening table is the outer loop of the left join, so rows come in the order
-// that a statement filtered on one floor and grid line yields them.
-constexpr const char* allWallHolesQuery = R"(
-SELECT h.Ecc, h.HDiff, d.B, d.H, h.StdFlrID, h.GridID
-FROM tblWallHole h
-LEFT JOIN tblWallHoleDef d ON h.SectID = d.ID
-)";
-
 // A key value as the database compares it; none (or a text) matches nothing.
 bool keyOf(const Num& n, double& out) {
     if (n.isNull() || std::isnan(n.v)) return false;
@@ -41,20 +32,21 @@ std::span<const WallHoleRow* const> WallHoleIndex::of(const Num& stdFlrID, const
 }
 
 WallHoleIndex readAllWallHoles(py::handle conn) {
-    const py::list fetched = sql::fetchAll(conn, allWallHolesQuery);
+    // Every opening with its size, keyed by its standard floor and grid line.
+    // The opening table is the outer loop of the left join, so rows come in the
+    // order that the statement of one floor and grid line yields them.
+    std::vector<Keyed<WallHoleRow, 2>> fetched =
+        keyedRecords<WallHoleRow, 2>(sql::fetchAll(conn, selectRows<WallHoleRow>("h.StdFlrID, h.GridID")));
     WallHoleIndex index;
     index.rows_.reserve(fetched.size());
     std::vector<std::pair<double, double>> keys;
     std::vector<bool> keyed;
     keys.reserve(fetched.size());
     keyed.reserve(fetched.size());
-    for (py::handle h : fetched) {
-        const py::tuple t = py::isinstance<py::tuple>(h) ? py::reinterpret_borrow<py::tuple>(h)
-                                                         : py::tuple(py::reinterpret_borrow<py::object>(h));
-        // The row as getWallHoles returns it: its first four fields.
-        index.rows_.push_back(WallHoleRow::from_py(py::reinterpret_steal<py::tuple>(PyTuple_GetSlice(t.ptr(), 0, 4))));
+    for (Keyed<WallHoleRow, 2>& f : fetched) {
+        index.rows_.push_back(std::move(f.row));
         std::pair<double, double> key;
-        keyed.push_back(keyOf(to_num(t[4]), key.first) && keyOf(to_num(t[5]), key.second));
+        keyed.push_back(keyOf(f.key[0], key.first) && keyOf(f.key[1], key.second));
         keys.push_back(key);
     }
     for (std::size_t i = 0; i < index.rows_.size(); ++i)

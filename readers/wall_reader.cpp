@@ -1,30 +1,17 @@
-#include "readers/vandrel.hpp"
-
-#include "readers/joint_sql.hpp"
 #include "core/sql.hpp"
+#include "readers/vandrel.hpp"
 
 namespace kormand::vandrel {
 
-namespace {
-
-// The openings of one grid line of one standard floor, with their sizes.
-constexpr const char* wallHoleQuery = R"(
-SELECT h.Ecc, h.HDiff, d.B, d.H
-FROM tblWallHole h
-LEFT JOIN tblWallHoleDef d ON h.SectID = d.ID
-WHERE h.StdFlrID = ? AND h.GridID = ?
-)";
-
-}  // namespace
-
 std::vector<WallRow> getVandrels(py::handle conn) {
-    const std::string query = readers::segmentQuery(conn, "tblWallSeg", "tblWallSect", "s.GridID, ",
-                                                    "c.B, c.Kind, c.Mat, s.HDiff1, s.HDiff2, s.HDiffB, ");
-    return records<WallRow>(sql::fetchAll(conn, query.c_str()));
+    // The segments of one standard floor in the order of the table.
+    return records<WallRow>(sql::fetchAll(conn, selectRows<WallRow>() + " ORDER BY s.StdFlrID, s.rowid"));
 }
 
 std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::handle gridID) {
-    return records<WallHoleRow>(sql::fetchAll(conn, wallHoleQuery, py::make_tuple(stdFlrID, gridID)));
+    // The openings of one grid line of one standard floor, with their sizes.
+    const std::string query = selectRows<WallHoleRow>() + " WHERE h.StdFlrID = ? AND h.GridID = ?";
+    return records<WallHoleRow>(sql::fetchAll(conn, query, py::make_tuple(stdFlrID, gridID)));
 }
 
 }  // namespace kormand::vandrel

@@ -90,17 +90,22 @@ PYBIND11_MODULE(Sect, m) {
           &build<sect::Double_I_Section_Ex, double, double, double, double, double, double, double, double>,
           py::arg("ifcfile"), py::arg("v_web"), py::arg("v_height"), py::arg("v_flange"), py::arg("v_width"),
           py::arg("h_web"), py::arg("h_height"), py::arg("h_flange"), py::arg("h_width"));
+    // A documentation string that begins with a Chinese line keeps that line as
+    // the host has always read it; the line after it says it in English.
     m.def("HV_Section", &build<sect::HV_Section, double, double, double, double, double, double>,
           py::arg("ifcfile"), py::arg("web"), py::arg("height"), py::arg("top_height"), py::arg("flange_tk"),
-          py::arg("flange_l_width"), py::arg("flange_r_width"), "十字型");
+          py::arg("flange_l_width"), py::arg("flange_r_width"),
+          "十字型\nA cross: an upright plate crossed by a flat plate top_height below its top.");
     m.def("TI_Section", &build<sect::TI_Section, double, double, double, double, double, double, double, double>,
           py::arg("ifcfile"), py::arg("B"), py::arg("H"), py::arg("T"), py::arg("F"), py::arg("U"), py::arg("D"),
-          py::arg("L"), py::arg("P"), "T型工截面");
+          py::arg("L"), py::arg("P"),
+          "T型工截面\nA T-type I-section: an I-section lying on its side with a T hanging below its web.");
     m.def("U_Section_Ex", &build<sect::U_Section_Ex, double, double, double, double, double, double>,
           py::arg("ifcfile"), py::arg("web"), py::arg("height"), py::arg("top_width"), py::arg("top_thick"),
-          py::arg("bot_width"), py::arg("bot_thick"), "坐标原点可能须调整");
+          py::arg("bot_width"), py::arg("bot_thick"),
+          "坐标原点可能须调整\nA channel whose flanges may differ; its origin may need adjusting.");
     m.def("NGon_Section", &build<sect::NGon_Section, double, double>, py::arg("ifcfile"), py::arg("diameter"),
-          py::arg("edgeCount"), "正多边形");
+          py::arg("edgeCount"), "正多边形\nA regular polygon.");
 
     m.def("Comp1_Section", &build<sect::Comp1_Section, double, double, double, double, double, double>,
           py::arg("ifcfile"), py::arg("B"), py::arg("H"), py::arg("U"), py::arg("T"), py::arg("D"), py::arg("F"));
@@ -117,7 +122,7 @@ PYBIND11_MODULE(Sect, m) {
             return sect::Polygon_Section(IfcFile(std::move(ifcfile)), v0, points);
         },
         py::arg("ifcfile"), py::arg("v0"), py::arg("points"),
-        "考虑斜面的平面多边形截面，v0为面的法向量。");
+        "A planar polygon profile that takes sloped faces into account; v0 is the normal vector of the face.");
 
     m.def("get_Area", &sect::get_Area, py::arg("profile"), "The area of a profile definition.");
 }

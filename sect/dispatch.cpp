@@ -10,10 +10,6 @@
 
 namespace sect {
 
-namespace {
-
-}  // namespace
-
 py::list makeProfiles(const IfcFile& f, double kind, const std::string& shapeValue) {
     // Held from the look-up to the store: a text is built once, whoever asks.
     kormand::IfcSection section;

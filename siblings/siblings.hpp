@@ -1,6 +1,7 @@
 // The sibling readers: the tables of the model database that the driver reads
 // besides beams and walls. Each query returns its rows in a fixed order; the
-// field layout of every row is in siblings/rows.hpp.
+// fields of every row, and what each reader selects for them, are declared once
+// in the row's layout (core/rows.hpp, core/rows.cpp).
 #pragma once
 
 #include <pybind11/pybind11.h>
@@ -39,13 +40,12 @@ py::list getCantiSlabs(py::handle conn);
 py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID);
 py::list getAdjacentBeams(py::handle conn, py::handle slabID);
 
-// The same rows for every slab of the model at once, for a conversion that
-// looks them up by slab instead of asking per slab; each row is the per-slab
-// row preceded by its key, in the per-slab order:
-// (StdFlrID, SlabHoleRow...), (AdjBeamRow, whose field 0 is the slab),
-// (SlabID, SlabPropRow...).
-py::list getSlabHolesOfModel(py::handle conn);
-py::list getAdjacentBeamsOfModel(py::handle conn);
-py::list getSlabFoldPropsOfModel(py::handle conn);
+// The same rows for every slab of the model at once, as records, for a
+// conversion that looks them up by slab instead of asking per slab; in the
+// per-slab order, each opening keyed by its standard floor (its slab is its
+// own field, as for an adjacent beam) and each fold property by its slab.
+std::vector<Keyed<SlabHoleRow, 1>> getSlabHolesOfModel(py::handle conn);
+std::vector<AdjBeamRow> getAdjacentBeamsOfModel(py::handle conn);
+std::vector<Keyed<SlabPropRow, 1>> getSlabFoldPropsOfModel(py::handle conn);
 
 }  // namespace kormand::siblings

@@ -55,6 +55,14 @@ def test_an_output_name_is_written_literally_into_the_header(tmp_path, name):
     assert "$" not in f.header.file_name.time_stamp
 
 
+def test_the_header_names_the_version_of_the_package(tmp_path):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with open(os.path.join(root, "pyproject.toml"), encoding="utf-8") as fp:
+        (version,) = re.findall(r'^version = "([^"]+)"', fp.read(), re.M)
+    f = convert(model(tmp_path / "m.db"), tmp_path / "out.ifc")
+    assert [a.Version for a in f.by_type("IfcApplication")] == [version]
+
+
 def test_a_tapered_section_makes_the_file_ifc4(tmp_path):
     db = model(tmp_path / "m.db")
     db.col_sect(30, "30,500,400,300,200")

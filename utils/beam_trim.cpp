@@ -14,9 +14,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// A joint within this angle of square gets a square end and no clip plane.
-constexpr double kSquareTolerance = 0.001;
-
 struct EndTrim {
     double x, y;
     std::optional<Vector> normal;

@@ -138,15 +138,10 @@ py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3
     return py::make_tuple(px, py_);
 }
 
+// The reference line of a beam row (type "beam") or of a wall row (any other type).
 MemberLine memberLine(py::handle row, const std::string& type) {
-    const bool beam = type == "beam";
-    RowReader r(row, beam ? "BeamRow" : "WallRow");
-    const char* member = beam ? "Beam_" : "Wall_";
-    const Num id = r.size() > 1 ? r.num(1) : Num{};
-    auto n = [&](std::size_t i, const char* field) { return numberOf(r.num(i), member, id, field); };
-    const std::size_t x1 = beam ? 5 : 6;  // the end coordinates follow one field later in a wall row
-    return {r.num(beam ? 3 : 4), Vector(n(x1, "X1"), n(x1 + 1, "Y1"), 0.0),
-            Vector(n(x1 + 2, "X2"), n(x1 + 3, "Y2"), 0.0), n(2, "Ecc")};
+    if (type == "beam") return utils::memberLine(record<BeamRow>(row));
+    return utils::memberLine(record<WallRow>(row));
 }
 
 py::tuple getCentLineOffset(py::handle element, const std::string& type) {
@@ -173,7 +168,7 @@ Links links(const BeamRow& beam, py::handle connectBeams) {
             py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
             if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
             joints.push_back(to_num(link[0]));
-            out.partners.push_back(BeamRow::from_py(link[1]));
+            out.partners.push_back(record<BeamRow>(link[1]));
         }
     }
     for (std::size_t i = 0; i < joints.size(); ++i)
@@ -182,13 +177,12 @@ Links links(const BeamRow& beam, py::handle connectBeams) {
 }
 
 py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
-    const BeamRow row = BeamRow::from_py(beam);
+    const BeamRow row = record<BeamRow>(beam);
     const Links l = links(row, connectBeams);
     const BeamTrim t = utils::adjustBeam(row, l.links);
 
     // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
     // the difference of the end heights.
-    py::tuple fields(row.py.obj);
     py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
     if (t.cut1 || t.cut2) {
         const std::vector<JointPlane> planes = t.planesOnRowAxis(row);
@@ -196,11 +190,12 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
         if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
         if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
     }
-    auto coord = [&](bool moved, double value, int field) -> py::object {
-        return moved ? py::object(py::float_(value)) : py::object(fields[field]);
+    // A coordinate of the result: the row's own value when the end was not moved.
+    auto coord = [&](bool moved, double value, Num BeamRow::*field) -> py::object {
+        return moved ? py::object(py::float_(value)) : hostValue(row, field);
     };
-    return py::make_tuple(coord(t.moved1, t.x1, 5), coord(t.moved1, t.y1, 6), p1, n1, coord(t.moved2, t.x2, 7),
-                          coord(t.moved2, t.y2, 8), p2, n2);
+    return py::make_tuple(coord(t.moved1, t.x1, &BeamRow::X1), coord(t.moved1, t.y1, &BeamRow::Y1), p1, n1,
+                          coord(t.moved2, t.x2, &BeamRow::X2), coord(t.moved2, t.y2, &BeamRow::Y2), p2, n2);
 }
 
 // The pairs of a joint link list as the host passes them: (joint id, item)
@@ -226,7 +221,7 @@ WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
     std::vector<Num> joints;
     forEachPair(connectWalls, "the other wall's row", [&](const Num& jt, py::handle row) {
         joints.push_back(jt);
-        out.partners.push_back(WallRow::from_py(row));
+        out.partners.push_back(record<WallRow>(row));
     });
     for (std::size_t i = 0; i < joints.size(); ++i)
         out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
@@ -252,12 +247,12 @@ WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
 }
 
 // A coordinate of a result: the row's own value when the end was not moved.
-py::object coordinate(const WallRow& row, bool moved, double value, int field) {
-    return moved ? py::object(py::float_(value)) : py::object(py::tuple(row.py.obj)[field]);
+py::object coordinate(const WallRow& row, bool moved, double value, Num WallRow::*field) {
+    return moved ? py::object(py::float_(value)) : hostValue(row, field);
 }
 
 py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
-    const WallRow row = WallRow::from_py(wall);
+    const WallRow row = record<WallRow>(wall);
     const WallLinks l = wallLinks(row, connectWalls);
     const WallTrim t = utils::adjustWallByWall(row, l.links);
     py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
@@ -270,18 +265,22 @@ py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
         p2 = py::cast(c.point), n2 = py::cast(c.normal);
     }
     const WallEnds& e = t.ends;
-    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7), p1, n1,
-                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9), p2, n2);
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), p1, n1,
+                          coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
+                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), p2, n2);
 }
 
 // `wall` holds the ends after the wall-to-wall step and the joint ids; `wall_origin` the ends as read.
 py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle wall_origin) {
-    const WallRow row = WallRow::from_py(wall);
-    const WallRow origin = WallRow::from_py(wall_origin);
+    const WallRow row = record<WallRow>(wall);
+    const WallRow origin = record<WallRow>(wall_origin);
     const WallBeamLinks l = wallBeamLinks(row, connectBeams);
     const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
-    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, 6), coordinate(row, e.moved1, e.p1.y, 7),
-                          coordinate(row, e.moved2, e.p2.x, 8), coordinate(row, e.moved2, e.p2.y, 9));
+    return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
+                          coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
+                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2));
 }
 
 // What a builder may know of a host's file: its schema.
@@ -293,21 +292,21 @@ Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
 template <class Row, auto Builder>
 py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
     const IfcFile f(std::move(ifcfile));
-    const Row record = Row::from_py(row);
-    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const Row memberRow = record<Row>(row);
+    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
     {
         py::gil_scoped_release release;
-        plan = Builder(record, floor, schema);
+        plan = Builder(memberRow, floor, schema);
     }
     return entities(emit(f, plan));
 }
 
 py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
     const IfcFile f(std::move(ifcfile));
-    const BeamRow row = BeamRow::from_py(beam);
-    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const BeamRow row = record<BeamRow>(beam);
+    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const Links l = links(row, connectBeams);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
@@ -322,8 +321,8 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
 py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
                       py::handle connectBeams) {
     const IfcFile f(std::move(ifcfile));
-    const WallRow row = WallRow::from_py(wall);
-    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const WallRow row = record<WallRow>(wall);
+    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const WallLinks walls = wallLinks(row, connectWalls);
     const WallBeamLinks beams = wallBeamLinks(row, connectBeams);
     const Schema schema = schemaOf(f);
@@ -341,7 +340,7 @@ py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py
 // lock, then the emitter prints its lines and creates its openings.
 py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
     const IfcFile f(std::move(ifcfile));
-    const WallRow row = WallRow::from_py(wall);
+    const WallRow row = record<WallRow>(wall);
     const std::vector<WallHoleRow> holes = records<WallHoleRow>(wallHoles);
     const std::vector<const WallHoleRow*> holePointers = pointers(holes);
     MemberPlan plan;
@@ -400,8 +399,8 @@ std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
 py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
                     py::handle adj_beams, py::handle slabProps) {
     const IfcFile f(std::move(ifcfile));
-    const SlabRow row = SlabRow::from_py(slab);
-    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const SlabRow row = record<SlabRow>(slab);
+    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const auto outline = cordsArg(cords);
     const std::vector<AdjBeamRow> beams = records<AdjBeamRow>(adj_beams);
     const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
@@ -417,14 +416,14 @@ py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, doub
 // The thickness as the host reads it: the row's own value, or the floor's
 // default, or 10.
 py::object getSlabThick(py::handle slab, py::object flr_tk) {
-    const SlabRow row = SlabRow::from_py(slab);
+    const SlabRow row = record<SlabRow>(slab);
     const Num tk = utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
     switch (utils::slabThickCode(row.Thick)) {
         case utils::SlabThickCode::FloorDefault: return flr_tk;
         case utils::SlabThickCode::Nominal: return to_py(tk);
         case utils::SlabThickCode::AsStored: break;
     }
-    return py::reinterpret_borrow<py::tuple>(row.py.obj)[4];
+    return hostValue(row, &SlabRow::Thick);
 }
 
 // (upward normal, the corners counter-clockwise about it): the same list when
@@ -442,8 +441,10 @@ py::tuple adjustPoints(py::list points) {
 // ---------------------------------------------------------------------------
 // Folded slabs and slab openings
 
-py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle flr_height,
-                              py::handle cc, py::handle points) {
+// The host passes two further values (the storey height and one more), which
+// the solids do not depend on.
+py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double tk, py::handle /*flr_height*/,
+                              py::handle /*cc*/, py::handle points) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
     const std::vector<const SlabPropRow*> rows = pointers(props);
@@ -463,8 +464,10 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
     return py::make_tuple(cut, unite);
 }
 
-py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py::handle slabHoles,
-                           py::handle flr_tk) {
+// The host passes the slab row and the floor's slab thickness too; the boxes
+// depend on the panel alone.
+py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle /*slab*/, py::handle slabHoles,
+                           py::handle /*flr_tk*/) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
     const std::vector<const SlabHoleRow*> rows = pointers(holes);
@@ -482,8 +485,8 @@ py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle slab, py
 
 py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
     const IfcFile f(std::move(ifcfile));
-    const CantiSlabRow row = CantiSlabRow::from_py(cs);
-    const StdFlrRow floor = StdFlrRow::from_py(stdFlr);
+    const CantiSlabRow row = record<CantiSlabRow>(cs);
+    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
@@ -497,7 +500,7 @@ py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr,
 }
 
 py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
-    const CantiSlabRow row = CantiSlabRow::from_py(cs);
+    const CantiSlabRow row = record<CantiSlabRow>(cs);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
     const CantiThickness t = utils::getCantiSlabThick(row, flr_tk, SlabsByGridLine(slabRows));
     if (t.printed) py::print(*t.printed);
@@ -562,7 +565,7 @@ PYBIND11_MODULE(Utils, m) {
     // --- Assemblies and materials ---------------------------------------------
     m.def(
         "AddMaterial",
-        [](py::object ifcfile, py::handle element, py::handle mat) {
+        [](py::object ifcfile, py::handle element, py::handle /*mat*/) {
             kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
         },
         py::arg("ifcfile"), py::arg("element"), py::arg("mat"),

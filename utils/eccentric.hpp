@@ -20,6 +20,10 @@ namespace kormand::utils {
 namespace py = pybind11;
 using app::Vector;
 
+// A beam or wall end whose joint lies within this angle (radians) of square is
+// cut square, without a clip plane.
+inline constexpr double kSquareTolerance = 0.001;
+
 // What the eccentric-joint computation reads of a beam or wall: its end-1
 // joint, its reference line and its eccentricity.
 struct MemberLine {
@@ -29,9 +33,9 @@ struct MemberLine {
     double ecc;   // sideways offset of the actual axis, positive to the left
 };
 
-// The line of a beam row (Ecc field 2, Jt1ID field 3, ends fields 5 to 8) or of
-// a wall row (Ecc field 2, Jt1ID field 4, ends fields 6 to 9). A coordinate or
-// eccentricity that is not a number is a TypeError naming the member.
+// The line of a beam row or of a wall row: its Jt1ID, its ends (X1, Y1), (X2, Y2)
+// and its Ecc. A coordinate or eccentricity that is not a number is a TypeError
+// naming the member.
 MemberLine memberLine(const BeamRow& beam);
 MemberLine memberLine(const WallRow& wall);
 

@@ -116,7 +116,7 @@ struct ElementPlan {
     Vector direction{0.0, 0.0, 1.0};
     Vector refDirection{1.0, 0.0, 0.0};
     std::variant<StraightBody, ArcBody> body;
-    std::optional<std::string> description;  // the element's Description, when it has one
+    std::optional<std::string> description{};  // the element's Description, when it has one
 };
 
 // Everything one member makes, in order.

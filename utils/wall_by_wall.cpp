@@ -13,9 +13,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// A joint within this angle of square gets a square end and no clip plane.
-constexpr double kSquareTolerance = 0.001;
-
 double number(const WallRow& w, const Num& v, const char* field) { return numberOf(v, "Wall_", w.WallID, field); }
 
 // The direction of the wall as read, end 1 -> end 2, of unit length (zero for a wall without length).
