@@ -75,9 +75,9 @@ const char* bodyType(const IfcFile& f, const StraightStructure& s) {
 }  // namespace
 
 py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d) {
-    if (d.x == 1.0 && d.y == 0.0 && d.z == 0.0) return shared.directionX;
-    if (d.x == 0.0 && d.y == 1.0 && d.z == 0.0) return shared.directionY;
-    if (d.x == 0.0 && d.y == 0.0 && d.z == 1.0) return shared.directionZ;
+    if (isUnit(d, 1, 0, 0)) return shared.directionX;
+    if (isUnit(d, 0, 1, 0)) return shared.directionY;
+    if (isUnit(d, 0, 0, 1)) return shared.directionZ;
     return f.direction(d);
 }
 

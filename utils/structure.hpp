@@ -19,15 +19,15 @@
 
 namespace kormand::utils {
 
+// The shared direction entity of the conversion for a direction exactly equal
+// to +X, +Y or +Z, else a new IfcDirection.
+py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d);
+
 // Everything an extruded element is made of.
 //
 // Directions are written as given: a member builder that holds a direction as a
 // Vector normalises its own copy first (Vector::normalize), as the host's
-// builders do. A direction exactly equal to +X, +Y or +Z becomes the shared
-// direction entity of the conversion, any other a new IfcDirection.
-// The shared direction entity for an exact +X, +Y or +Z, else a new IfcDirection.
-py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d);
-
+// builders do; they become entities through createDirection.
 struct StraightStructure {
     std::string structureType;  // "Beam", "Column", "Wall", "Slab", "VirtualElement", "Opening", "Brace"
     std::string name;
