@@ -1,21 +1,15 @@
 """Standard floors built once and copied to every floor of their height; columns as the members."""
-import ifcopenshell
-import ifcopenshell.geom
-import ifcopenshell.util.shape
 import numpy as np
 import pytest
 
 from conversion import convert, summary, validation_errors
 from modeldb import ModelDB
-
-SETTINGS = ifcopenshell.geom.settings()
-SETTINGS.set("use-world-coords", True)
+from shapes import Shape, body_item, body_representation
 
 
 def world_box(element):
-    shape = ifcopenshell.geom.create_shape(SETTINGS, element)
-    v = np.array(shape.geometry.verts).reshape(-1, 3) * 1000.0
-    return tuple(np.round(v.min(axis=0), 3)), tuple(np.round(v.max(axis=0), 3))
+    shape = Shape(element)
+    return tuple(np.round(shape.min, 3)), tuple(np.round(shape.max, 3))
 
 
 @pytest.fixture
@@ -61,13 +55,12 @@ def test_the_lowest_floor_holds_the_elements_and_further_floors_share_their_bodi
     assert [e.Name for e in second] == [e.Name for e in third] == [n + "_cloned" for n in names]
 
     column, copy2, copy3 = first[3], second[3], third[3]
-    body = column.Representation.Representations
-    assert len(body) == 1 and body[0].RepresentationType == "MappedRepresentation"
-    item = body[0].Items[0]
+    body, item = body_representation(column), body_item(column)  # its one representation, of one item
+    assert body.RepresentationType == "MappedRepresentation"
     for copy in (copy2, copy3):
         assert copy.is_a("IfcColumn") and copy.Description is None
-        rep = copy.Representation.Representations[0]
-        assert rep != body[0] and rep.RepresentationIdentifier == "Body" and rep.Items[0] == item
+        rep = body_representation(copy)
+        assert rep != body and rep.RepresentationIdentifier == "Body" and body_item(copy) == item
         # one placement each, under its own storey, sharing the element's axes
         assert copy.ObjectPlacement != column.ObjectPlacement
         assert copy.ObjectPlacement.RelativePlacement == column.ObjectPlacement.RelativePlacement
@@ -91,8 +84,8 @@ def test_a_two_material_column_is_copied_as_a_new_assembly_of_copied_parts(tower
     assert [p.Name for p in parts] == ["Column_2_1", "Columm_2_2"]
     assert [p.Name for p in copied.RelatedObjects] == ["Column_2_1_cloned", "Columm_2_2_cloned"]
     for part, part_copy in zip(parts, copied.RelatedObjects):
-        assert part.Representation.Representations[0].RepresentationType == "MappedRepresentation"
-        assert part_copy.Representation.Representations[0].Items[0] == part.Representation.Representations[0].Items[0]
+        assert body_representation(part).RepresentationType == "MappedRepresentation"
+        assert body_item(part_copy) == body_item(part)
         assert part_copy.ObjectPlacement.PlacementRelTo == by_name["2"].ObjectPlacement
 
 
@@ -103,8 +96,7 @@ def test_every_floor_shows_its_columns_at_its_elevation(tower, tmp_path):
                                ("5", 12300, 4000)]:
         column = [e for e in contained(by_name[name]) if e.Name.startswith("Columm_")][0]
         assert world_box(column) == ((-250, -200, base), (250, 200, base + height))
-        assert ifcopenshell.util.shape.get_volume(
-            ifcopenshell.geom.create_shape(SETTINGS, column).geometry) == pytest.approx(0.5 * 0.4 * height / 1000)
+        assert Shape(column).volume == pytest.approx(500 * 400 * height)
     tube = contained(by_name["3"])[4].IsDecomposedBy[0].RelatedObjects
     for part, radius in zip(tube, (300, 280)):  # the tube, then its core; circles within a millimetre
         expected = [6000 - radius, -radius, 6000, 6000 + radius, radius, 9000]
@@ -115,8 +107,7 @@ def test_a_floor_of_another_height_gets_its_members_built_anew(tower, tmp_path):
     f = convert(tower, tmp_path / "t.ifc")
     rebuilt = contained(storeys(f)["4"])
     assert [e.Name for e in rebuilt] == ["Beam_5", "Beam_6", "SubBeam_7", "Columm_1", "Column_2", "Brace_8"]
-    rep = rebuilt[3].Representation.Representations[0]
-    assert rep.RepresentationType == "SweptSolid" and rep.Items[0].Depth == 3300
+    assert body_representation(rebuilt[3]).RepresentationType == "SweptSolid" and body_item(rebuilt[3]).Depth == 3300
     assert all(not e.Name.startswith("Columm_3") for e in f.by_type("IfcColumn"))  # marked no-IFC
 
 
@@ -128,7 +119,7 @@ def test_one_floor_of_its_height_gets_no_mapped_bodies(tmp_path):
     db.close()
     f = convert(db.path, tmp_path / "one.ifc")
     assert not f.by_type("IfcRepresentationMap") and not f.by_type("IfcMappedItem")
-    assert f.by_type("IfcColumn")[0].Representation.Representations[0].RepresentationType == "SweptSolid"
+    assert body_representation(f.by_type("IfcColumn")[0]).RepresentationType == "SweptSolid"
 
 
 def test_the_thread_pool_gives_the_same_model(tower, tmp_path, capsys):

@@ -8,7 +8,7 @@ import pytest
 import App
 import Utils
 from conversion import convert, model, named, validation_errors
-from shapes import Shape
+from shapes import Shape, body_item, body_representation
 
 H = 3000      # storey height
 FLR_TK = 150  # the standard floor's default slab thickness
@@ -251,7 +251,7 @@ def test_an_arc_edged_slab_is_a_horizontal_plate_with_true_arcs(tmp_path, lines,
     assert shape.volume == pytest.approx(area * tk, rel=2e-3)
     assert shape.min == pytest.approx(bounds[0], abs=1) and shape.max == pytest.approx(bounds[1], abs=1)
     # The outline is a plane curve: 2-D points and a 2-D circle placement.
-    profile = panel.Representation.Representations[0].Items[0].SweptArea
+    profile = body_item(panel).SweptArea
     for segment in profile.OuterCurve.Segments:
         curve = segment.ParentCurve
         if curve.is_a("IfcPolyline"):
@@ -282,7 +282,7 @@ def fold(db, slab, verts, edges, z_diff=50, tk_fd=100):
 
 
 def body_type(element):
-    return element.Representation.Representations[0].RepresentationType
+    return body_representation(element).RepresentationType
 
 
 def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(tmp_path):
@@ -299,7 +299,7 @@ def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(
     assert (panel.Description, body_type(panel)) == ("折板", "CSG")
     # The fold solids stand on the conversion's shared +Z and +X (those of the
     # panel's own frame), and the cut is made before the united solid.
-    difference = panel.Representation.Representations[0].Items[0]
+    difference = body_item(panel)
     cut, union = difference.SecondOperand, difference.FirstOperand.SecondOperand
     frame = panel.ObjectPlacement.RelativePlacement
     for solid in (cut, union):
@@ -321,8 +321,7 @@ def test_a_folded_warped_slab_gets_its_plate_once(tmp_path):
     assert Shape(first).volume == pytest.approx(6000 * 4000 / 2 * 120 - 2000 * 1000 * 50 + 2000 * 1000 * 30)
     assert Shape(second).volume == pytest.approx(plate([WARPED[0], WARPED[2], WARPED[3]], 120)[0])
     assert [body_type(p) for p in (first, second)] == ["CSG", "CSG"]
-    assert len(first.Representation.Representations[0].Items[0].FirstOperand.SecondOperand.SweptArea
-               .OuterCurve.Points) == 4
+    assert len(body_item(first).FirstOperand.SecondOperand.SweptArea.OuterCurve.Points) == 4
 
 
 def test_a_folded_arc_edged_slab_places_its_fold_in_plan(tmp_path):
