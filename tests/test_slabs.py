@@ -65,8 +65,14 @@ def rect(z=(0, 0, 0, 0)):
 
 # ---------------------------------------------------------------- straight-edged slabs
 
-# name: (X, Y, Z lists, grid-joint heights, thickness, adjacent-beam offsets,
-#        expected panels as (name, entity type, top corners, thickness), printed lines)
+class AroundRect(tuple):
+    """Heights of the grid joints of grid lines around RECT, whatever corners the slab lists."""
+
+
+# name: (X, Y, Z lists, grid lines, thickness, adjacent-beam offsets,
+#        expected panels as (name, entity type, top corners, thickness), printed lines).
+# The grid lines run around the listed corners at the given joint heights (None: all 0),
+# around RECT for AroundRect heights, and () is no grid lines.
 WARPED = [(0, 0, 3000), (6000, 0, 3000), (6000, 4000, 3000), (0, 4000, 3100)]
 STRAIGHT = {
     "flat rectangle": (RECT + ((0, 0, 0, 0),), None, 120, (),
@@ -105,9 +111,26 @@ STRAIGHT = {
     "three corners in line at the start": (
         ((0, 3000, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
         [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    # A corner repeated next to itself (the last next to the first included) is
+    # dropped from the panel: from the corner count (five entries of four corners
+    # make a warped quadrilateral, so two triangles), from the triangles and from
+    # the printed list.
     "a corner repeated next to itself": (
         ((0, 0, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
         [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "the last corner repeating the first": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0,) * 5), AroundRect((0, 0, 0, 0)), 120, (),
+        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "a warped quadrilateral with a corner given twice": (
+        ((0, 6000, 6000, 6000, 0), (0, 0, 4000, 4000, 4000), (0, 0, 0, 0, 100)), AroundRect((0, 0, 0, 100)), 120, (),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
+    "a warped quadrilateral closed on its first corner": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0, 0, 0, 100, 0)), AroundRect((0, 0, 0, 100)), 120, (),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
     "every corner on one line": (
         ((0, 3000, 6000), (0, 0, 0), (0, 0, 0)), None, 120, (), [],
         "楼板12未生成\n[(0.0, 0.0, 3000.0), (3000.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0)]\n"),
@@ -125,7 +148,12 @@ def test_a_straight_edged_slab_becomes_its_panels(tmp_path, capsys, lists, grid_
                                                   expected, printed):
     db = slab_model(tmp_path)
     xs, ys, zs = lists
-    grids = [] if grid_heights == () else outline(db, xs, ys, grid_heights)
+    if grid_heights == ():
+        grids = []
+    elif isinstance(grid_heights, AroundRect):
+        grids = outline(db, *RECT, grid_heights)
+    else:
+        grids = outline(db, xs, ys, grid_heights)
     db.slab(db.sf, xs, ys, zs, grids, thick=thick, id=12)
     sect = db.beam_sect(1, "1,200,400")
     for i, offset in enumerate(adjacent):
@@ -146,38 +174,6 @@ def assert_panels(f, expected):
         assert shape.volume == pytest.approx(volume, rel=1e-6)
         assert shape.min == pytest.approx(lo, abs=1e-3) and shape.max == pytest.approx(hi, abs=1e-3)
         assert named(f, name).Description is None
-
-
-# A corner repeated next to itself (the last next to the first included) is
-# dropped from the panel: from the corner count (five entries of four corners
-# make a warped quadrilateral, so two triangles), from the triangles and from
-# the printed list. name: (X, Y, Z lists, heights of the rectangle's grid
-# joints, expected panels, printed lines)
-REPEATED = {
-    "the last corner repeating the first": (
-        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0,) * 5), (0, 0, 0, 0),
-        [("Slab_12", "IfcSlab", rect(), 120)], ""),
-    "a warped quadrilateral with a corner given twice": (
-        ((0, 6000, 6000, 6000, 0), (0, 0, 4000, 4000, 4000), (0, 0, 0, 0, 100)), (0, 0, 0, 100),
-        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
-        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
-        "按三角形生成\n"),
-    "a warped quadrilateral closed on its first corner": (
-        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0, 0, 0, 100, 0)), (0, 0, 0, 100),
-        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
-        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
-        "按三角形生成\n"),
-}
-
-
-@pytest.mark.parametrize("lists, grid_heights, expected, printed", REPEATED.values(), ids=list(REPEATED))
-def test_a_corner_repeated_next_to_itself_is_dropped_from_the_panel(tmp_path, capsys, lists, grid_heights, expected,
-                                                                    printed):
-    db = slab_model(tmp_path)
-    db.slab(db.sf, *lists, outline(db, *RECT, grid_heights), thick=120, id=12)
-    f = convert(db, tmp_path / "m.ifc")
-    assert capsys.readouterr().out == printed
-    assert_panels(f, expected)
 
 
 def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_path):
