@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import Utils
-from conversion import convert, model, named, summary, validation_errors
+from conversion import convert, in_both_schemas, model, named, summary, two_floor_model, valid_conversion
 from rows import canti_slab_row, slab_row, std_flr_row
 from shapes import Shape, body_item, body_representation, use_model_units
 
@@ -207,19 +207,15 @@ def test_cantilevers_are_copied_to_floors_and_come_out_the_same_on_the_pool(tmp_
     assert body_representation(named(f, "CantiSlab_1_cloned")).RepresentationType == "MappedRepresentation"
 
 
-@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
-def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, tapered_section):
-    db = model(tmp_path / "v.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
+@in_both_schemas
+def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, ifc4):
+    db = two_floor_model(tmp_path / "v.db", ifc4)
     sf = db.sf
-    if tapered_section:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     db.canti_slab(sf, db.line(sf, (0, 0), (6000, 0)), 1500, side=-1, offset=1000, length=3000, thick=0)
     db.canti_slab(sf, db.line(sf, (5000, 0), (0, 5000), centre=(0, 0)), 1000, side=1, thick=150)
     db.canti_slab(sf, db.line(sf, (0, 9000), (5000, 14000)), 1000, side=1, thick=120)
-    out = tmp_path / "v.ifc"
-    f = convert(db, out)
-    assert f.schema == ("IFC4" if tapered_section else "IFC2X3") and len(f.by_type("IfcSlab")) == 6
-    assert validation_errors(out) == []
+    f = valid_conversion(db, tmp_path / "v.ifc")
+    assert len(f.by_type("IfcSlab")) == 6
 
 
 # ---------------------------------------------------------------- as the host calls them

@@ -2,7 +2,7 @@
 import numpy as np
 import pytest
 
-from conversion import convert, summary, validation_errors
+from conversion import convert, summary, two_floor_model, valid_conversion
 from modeldb import ModelDB
 from shapes import Shape, body_item, body_representation
 
@@ -144,38 +144,30 @@ def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
     assert len(f.by_type("IfcColumn")) == 4 * 400 and len(ids) == len(set(ids))
 
 
-@pytest.mark.parametrize("tapered_section, tapered_member", [
+@pytest.mark.parametrize("ifc4, tapered_member", [
     (False, False), (True, False), (True, True),
 ], ids=["IFC2X3", "IFC4", "IFC4 with a tapered member"])
-def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section, tapered_member):
-    db = ModelDB(str(tmp_path / "v.db"))
-    sf = db.std_floor(1, 3000)
-    db.floor(sf, 0, 3000, 1)
-    db.floor(sf, 3000, 3000, 2)
+def test_a_converted_model_is_valid_ifc(tmp_path, ifc4, tapered_member):
+    db = two_floor_model(tmp_path / "v.db", ifc4)
+    sf = db.sf
     beam = db.beam_sect(1, "1,300,600")
-    if tapered_section:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     db.column(sf, db.joint(0, 0), db.col_sect(12, "12,600,560"))
     # a beam meeting another at 60 degrees: clipped by a half-space
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam)
     db.beam(sf, db.line(sf, (6000, 0), (9000, 5196.152)), beam)
     # an arc beam: a revolved solid
     db.beam(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), beam)
-    if tapered_section:
+    if ifc4:
         # a haunched box meeting a beam at 60 degrees: outline profiles, clipped, with its opening
         db.beam(sf, db.line(sf, (0, -8000), (6000, -8000)), db.beam_sect(23, "23,400,900,600,20,12"))
         db.beam(sf, db.line(sf, (6000, -8000), (9000, -2803.848)), beam)
     if tapered_member:
         # a tapered column: an extruded solid that tapers
         db.column(sf, db.joint(-6000, 0), db.col_sect(22, "22,200,200,600,400,10,16,16"))
-    db.close()
-    out = tmp_path / "v.ifc"
-    f = convert(db.path, out)
-    assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
+    f = valid_conversion(db, tmp_path / "v.ifc")
     assert any(rep.RepresentationType == "Clipping" for rep in f.by_type("IfcShapeRepresentation"))
     if tapered_member:
         assert f.by_type("IfcExtrudedAreaSolidTapered")
-    assert validation_errors(out) == []
 
 
 def test_arc_beams_and_haunched_boxes_come_out_the_same_on_the_pool(tmp_path, capsys):

@@ -7,7 +7,7 @@ import pytest
 
 import App
 import Utils
-from conversion import convert, model, named, validation_errors
+from conversion import convert, in_both_schemas, model, named, two_floor_model, valid_conversion
 from shapes import Shape, body_item, body_representation
 
 H = 3000      # storey height
@@ -17,8 +17,11 @@ RECT = ((0, 6000, 6000, 0), (0, 0, 4000, 4000))
 
 def slab_model(tmp_path, **kw):
     kw.setdefault("floors", ((0, H, 1, "一层"),))
-    db = model(tmp_path / "m.db", **kw)
-    # the standard floor's default slab thickness
+    return with_floor_thickness(model(tmp_path / "m.db", **kw))
+
+
+def with_floor_thickness(db):
+    """The model with its standard floor's default slab thickness set to FLR_TK."""
     db.conn.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % FLR_TK,))
     return db
 
@@ -424,11 +427,9 @@ def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
 
 # ---------------------------------------------------------------- validity
 
-@pytest.mark.parametrize("ifc4", [False, True], ids=["IFC2X3", "IFC4"])
+@in_both_schemas
 def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
-    db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, "")))
-    if ifc4:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
+    db = with_floor_thickness(two_floor_model(tmp_path / "v.db", ifc4))
     db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=1)
     moved = [[x + 10000 for x in RECT[0]], RECT[1]]
     db.slab(db.sf, *moved, (0, 0, 100, 100), outline(db, *moved, (0, 0, 100, 100)), thick=0, id=2)
@@ -440,9 +441,6 @@ def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
     fold(db, 1, verts, [(verts[i], verts[(i + 1) % 4], 200) for i in range(4)])
     db.slab_hole(db.sf, 1, 4000, 1000, 800, 600, ecc=(100, 50), rotation=30)
     db.slab_hole(db.sf, 3, 2500, 1200, 1000, 1000)
-    out = tmp_path / "v.ifc"
-    f = convert(db, out)
-    assert f.schema == ("IFC4" if ifc4 else "IFC2X3")
+    f = valid_conversion(db, tmp_path / "v.ifc")
     assert sorted(p.Name for p in panels(f)) == sorted(
         n + c for n in ("Slab_1", "Slab_2", "Slab_3_1", "Slab_3_2", "Slab_4") for c in ("", "_cloned"))
-    assert validation_errors(out) == []
