@@ -7,6 +7,12 @@
     beam = named(f, "Beam_1")
     assert validation_errors(tmp_path / "m.ifc") == []
     assert summary(pooled) == summary(alone)
+
+    @in_both_schemas                             # a test of a valid file, once an IFC2X3 and once an IFC4 one
+    def test_valid(tmp_path, ifc4):
+        db = two_floor_model(tmp_path / "v.db", ifc4)
+        db.column(db.sf, db.joint(0, 0), db.col_sect(1, "1,500,500"))
+        f = valid_conversion(db, tmp_path / "v.ifc")     # converts, checks the schema and validates
 """
 import gc
 import sqlite3
@@ -14,6 +20,7 @@ import warnings
 
 import ifcopenshell
 import numpy as np
+import pytest
 
 import Kormand
 from modeldb import ModelDB
@@ -99,3 +106,30 @@ def validation_errors(path):
         ifcopenshell.validate.validate(str(path), log, express_rules=True)
         gc.collect()
     return [str(s["message"]) for s in log.statements if s.get("level") == "error"]
+
+
+# A test of a valid file runs once for each schema: asked for IFC4, its model
+# holds a tapered section, which makes the file IFC4 though no member uses it.
+in_both_schemas = pytest.mark.parametrize("ifc4", [False, True], ids=["IFC2X3", "IFC4"])
+
+
+def two_floor_model(path, ifc4, **kw):
+    """A model database for a test of a valid file: two floors, at 0 and 3000, of its
+    standard floor of height 3000, each floor after the first a copy; if `ifc4`, with a
+    tapered column section that no member uses. Keywords go to model()."""
+    db = model(path, floors=((0, 3000, 1, ""), (3000, 3000, 2, "")), **kw)
+    db.ifc4 = ifc4
+    if ifc4:
+        db.col_sect(30, "30,500,400,300,200")
+    return db
+
+
+def valid_conversion(db, out):
+    """Converts a model from two_floor_model to `out` and opens the result, checked to be
+    of the schema asked for and without an error the validator finds."""
+    f = convert(db, out)
+    schema = "IFC4" if db.ifc4 else "IFC2X3"
+    assert f.schema == schema, "the file is %s, not %s" % (f.schema, schema)
+    errors = validation_errors(out)
+    assert errors == [], errors
+    return f

@@ -6,7 +6,7 @@ import pytest
 
 import Utils
 from rows import beam_row, std_flr_row
-from shapes import Shape, use_model_units
+from shapes import Shape, body_item, use_model_units
 
 R = 5000
 RECT = "1,250,500"
@@ -48,7 +48,7 @@ def f(ifc4):
 def test_an_arc_beam_revolves_its_section_along_the_shorter_arc_from_end_1_to_end_2(f, end2, angle, sense):
     (beam,) = build(f, arc_row(1, (R, 0), end2))
     assert beam.is_a("IfcBeam") and beam.Name == "Beam_1"
-    solid = beam.Representation.Representations[0].Items[0]
+    solid = body_item(beam)
     assert solid.is_a("IfcRevolvedAreaSolid") and solid.Angle == pytest.approx(angle)
     frame = beam.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == pytest.approx((R, 0, 2750))
@@ -67,7 +67,7 @@ def test_an_arc_beam_revolves_its_section_along_the_shorter_arc_from_end_1_to_en
 def test_an_arc_beam_is_shifted_along_the_radius_by_its_eccentricity(f, ecc):
     # Centre (1000, 2000), clockwise from (1000 + R, 2000) to (1000, 2000 - R).
     (beam,) = build(f, arc_row(1, (1000 + R, 2000), (1000, 2000 - R), centre=(1000, 2000), ecc=ecc))
-    axis = beam.Representation.Representations[0].Items[0].Axis
+    axis = body_item(beam).Axis
     assert axis.Location.Coordinates == pytest.approx((R + ecc, 0, 0))
     shape = Shape(beam)
     radius = np.hypot(shape.verts[:, 0] - 1000, shape.verts[:, 1] - 2000)
@@ -103,7 +103,7 @@ def test_an_asymmetric_section_stands_on_an_arc_as_on_a_straight_beam_along_its_
 def test_an_arc_beam_is_one_beam_of_its_first_profile(f, shape, kind, first):
     products = build(f, arc_row(1, (R, 0), (0, R), shape=shape, kind=kind))
     assert [p.is_a() for p in products] == ["IfcBeam"]
-    solid = products[0].Representation.Representations[0].Items[0]
+    solid = body_item(products[0])
     assert solid.is_a("IfcRevolvedAreaSolid") and solid.SweptArea.is_a(first)
 
 
@@ -144,7 +144,7 @@ def test_a_haunch_is_its_side_view_extruded_across_the_beam_under_either_schema(
     # Its ends differ in height, but it stays level at end 1's top; its eccentricity moves it to the left.
     row = beam_row(1, (0, 0), (6000, 0), 1, 2, shape="21,300,800,500", kind=21, ecc=100, hdiff=(0, -300))
     (beam,) = build(any_schema, row)
-    solid = beam.Representation.Representations[0].Items[0]
+    solid = body_item(beam)
     profile = solid.SweptArea
     assert profile.is_a("IfcArbitraryClosedProfileDef") and profile.ProfileName == "21,300,800,500"
     assert outline(profile) == [(0, 0), (6000, 0), (6000, 500), (0, 800)]
@@ -166,10 +166,10 @@ def test_a_haunched_box_is_its_host_with_its_hollow_as_a_related_opening(any_sch
     (rel,) = f.by_type("IfcRelVoidsElement")
     assert (rel.RelatingBuildingElement, rel.RelatedOpeningElement) == (host, opening)
     assert rel.OwnerHistory == f.by_type("IfcOwnerHistory")[0] and rel.Name is None
-    outer = host.Representation.Representations[0].Items[0]
+    outer = body_item(host)
     assert outer.SweptArea.ProfileName is None and outline(outer.SweptArea) == [(0, 0), (6000, 0), (6000, 600),
                                                                                 (0, 900)]
-    hollow = opening.Representation.Representations[0].Items[0]
+    hollow = body_item(opening)
     assert outline(hollow.SweptArea) == [(0, 0), (6040, 0), (6040, 560), (0, 860)]
     assert hollow.Depth == 376
     assert opening.ObjectPlacement.RelativePlacement.Location.Coordinates == pytest.approx((-20, -188, 2980))

@@ -7,9 +7,9 @@ import numpy as np
 import pytest
 
 import Utils
-from conversion import convert, model, named, summary, validation_errors
+from conversion import convert, in_both_schemas, model, named, summary, two_floor_model, valid_conversion
 from rows import canti_slab_row, slab_row, std_flr_row
-from shapes import Shape, use_model_units
+from shapes import Shape, body_item, body_representation, use_model_units
 
 NO_SLAB = "CantiSlab_1, 板厚为0但无邻接板"
 
@@ -68,11 +68,10 @@ def test_the_worked_example_has_its_frame_across_the_strip_and_its_rectangle_cac
     frame = one.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (2500.0, 750.0, 2830.0)
     assert frame.RefDirection.DirectionRatios == (0.0, 1.0, 0.0)
-    (rep,) = one.Representation.Representations
-    solid = rep.Items[0]
+    rep, solid = body_representation(one), body_item(one)
     assert rep.RepresentationType == "SweptSolid" and solid.Depth == 120.0
     assert (solid.SweptArea.XDim, solid.SweptArea.YDim) == (1500.0, 3000.0)
-    assert two.Representation.Representations[0].Items[0].SweptArea == solid.SweptArea
+    assert body_item(two).SweptArea == solid.SweptArea
 
 
 # ---------------------------------------------------------------- arc edges
@@ -105,7 +104,7 @@ def test_an_arc_strip_turns_its_section_about_the_vertical_through_the_centre(db
     frame = slab.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (5500.0, 0.0, 2925.0)
     assert frame.Axis.DirectionRatios == pytest.approx((0, 1, 0)) and frame.RefDirection.DirectionRatios == (-5000, 0, 0)
-    solid = slab.Representation.Representations[0].Items[0]
+    solid = body_item(slab)
     assert solid.is_a("IfcRevolvedAreaSolid") and solid.Angle == pytest.approx(90)
     assert solid.Axis.Location.Coordinates == (5500.0, 0.0, 0.0) and solid.Axis.Axis.DirectionRatios == (0, 1, 0)
     assert (solid.SweptArea.XDim, solid.SweptArea.YDim) == (1000.0, 150.0)
@@ -205,22 +204,18 @@ def test_cantilevers_are_copied_to_floors_and_come_out_the_same_on_the_pool(tmp_
     assert [b[5] - b[2] for _, b, _ in strips["1"][:6]] == [120, 200, 120, 120, 120, 120]
     out = capsys.readouterr().out.splitlines()
     assert out.count("CantiSlab_1, 板厚为0但无邻接板") == 4    # two floor heights, two conversions
-    assert named(f, "CantiSlab_1_cloned").Representation.Representations[0].RepresentationType == "MappedRepresentation"
+    assert body_representation(named(f, "CantiSlab_1_cloned")).RepresentationType == "MappedRepresentation"
 
 
-@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
-def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, tapered_section):
-    db = model(tmp_path / "v.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
+@in_both_schemas
+def test_a_model_with_cantilevers_is_valid_ifc(tmp_path, ifc4):
+    db = two_floor_model(tmp_path / "v.db", ifc4)
     sf = db.sf
-    if tapered_section:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     db.canti_slab(sf, db.line(sf, (0, 0), (6000, 0)), 1500, side=-1, offset=1000, length=3000, thick=0)
     db.canti_slab(sf, db.line(sf, (5000, 0), (0, 5000), centre=(0, 0)), 1000, side=1, thick=150)
     db.canti_slab(sf, db.line(sf, (0, 9000), (5000, 14000)), 1000, side=1, thick=120)
-    out = tmp_path / "v.ifc"
-    f = convert(db, out)
-    assert f.schema == ("IFC4" if tapered_section else "IFC2X3") and len(f.by_type("IfcSlab")) == 6
-    assert validation_errors(out) == []
+    f = valid_conversion(db, tmp_path / "v.ifc")
+    assert len(f.by_type("IfcSlab")) == 6
 
 
 # ---------------------------------------------------------------- as the host calls them

@@ -9,7 +9,7 @@ import config
 import Utils
 from conversion import convert, model, named
 from rows import beam_row, brace_row, column_row, std_flr_row, sub_beam_row
-from shapes import Shape, assert_plan, body_item, use_model_units
+from shapes import Shape, assert_plan, body_item, body_representation, use_model_units
 
 COMPOSITE = "13,300,600,10,400,200,16"  # a rectangle and an I-section
 TUBE = "14,400,600,400,600,20,20"       # a steel tube filled with concrete
@@ -43,7 +43,7 @@ def every_part_is_cut_at_the_skew_joint(f, assembly, *parts):
     # The partner's far face is the line x = (y - 300) / sqrt(3); each part's
     # farthest corner lies on it (the rectangle is 300 wide, the I-section 200).
     for part, half_width in zip(parts, (150, 100)):
-        assert part.Representation.Representations[0].RepresentationType == "Clipping"
+        assert body_representation(part).RepresentationType == "Clipping"
         assert Shape(part).min[0] == pytest.approx((-half_width - 300) / math.sqrt(3))
 
 
@@ -95,7 +95,7 @@ def tube_column_parts(f, assembly, first, second):
     frame2 = second.ObjectPlacement.RelativePlacement
     assert frame2.Location.Coordinates == (1000.0, 2000.0, 0.0)
     assert frame2.Axis == config.directionZ and frame2.RefDirection == config.directionX
-    (solid2,) = second.Representation.Representations[0].Items
+    solid2 = body_item(second)
     assert solid2.Position != config.placement
     assert np.allclose(solid2.Position.RefDirection.DirectionRatios, (math.cos(math.pi / 6), 0.5, 0.0))
     plain = [e for e in f.by_type("IfcColumn") if e.Name in ("Columm_1", "Columm_2")]

@@ -1,21 +1,15 @@
 """Standard floors built once and copied to every floor of their height; columns as the members."""
-import ifcopenshell
-import ifcopenshell.geom
-import ifcopenshell.util.shape
 import numpy as np
 import pytest
 
-from conversion import convert, summary, validation_errors
+from conversion import convert, summary, two_floor_model, valid_conversion
 from modeldb import ModelDB
-
-SETTINGS = ifcopenshell.geom.settings()
-SETTINGS.set("use-world-coords", True)
+from shapes import Shape, body_item, body_representation
 
 
 def world_box(element):
-    shape = ifcopenshell.geom.create_shape(SETTINGS, element)
-    v = np.array(shape.geometry.verts).reshape(-1, 3) * 1000.0
-    return tuple(np.round(v.min(axis=0), 3)), tuple(np.round(v.max(axis=0), 3))
+    shape = Shape(element)
+    return tuple(np.round(shape.min, 3)), tuple(np.round(shape.max, 3))
 
 
 @pytest.fixture
@@ -61,13 +55,12 @@ def test_the_lowest_floor_holds_the_elements_and_further_floors_share_their_bodi
     assert [e.Name for e in second] == [e.Name for e in third] == [n + "_cloned" for n in names]
 
     column, copy2, copy3 = first[3], second[3], third[3]
-    body = column.Representation.Representations
-    assert len(body) == 1 and body[0].RepresentationType == "MappedRepresentation"
-    item = body[0].Items[0]
+    body, item = body_representation(column), body_item(column)  # its one representation, of one item
+    assert body.RepresentationType == "MappedRepresentation"
     for copy in (copy2, copy3):
         assert copy.is_a("IfcColumn") and copy.Description is None
-        rep = copy.Representation.Representations[0]
-        assert rep != body[0] and rep.RepresentationIdentifier == "Body" and rep.Items[0] == item
+        rep = body_representation(copy)
+        assert rep != body and rep.RepresentationIdentifier == "Body" and body_item(copy) == item
         # one placement each, under its own storey, sharing the element's axes
         assert copy.ObjectPlacement != column.ObjectPlacement
         assert copy.ObjectPlacement.RelativePlacement == column.ObjectPlacement.RelativePlacement
@@ -91,8 +84,8 @@ def test_a_two_material_column_is_copied_as_a_new_assembly_of_copied_parts(tower
     assert [p.Name for p in parts] == ["Column_2_1", "Columm_2_2"]
     assert [p.Name for p in copied.RelatedObjects] == ["Column_2_1_cloned", "Columm_2_2_cloned"]
     for part, part_copy in zip(parts, copied.RelatedObjects):
-        assert part.Representation.Representations[0].RepresentationType == "MappedRepresentation"
-        assert part_copy.Representation.Representations[0].Items[0] == part.Representation.Representations[0].Items[0]
+        assert body_representation(part).RepresentationType == "MappedRepresentation"
+        assert body_item(part_copy) == body_item(part)
         assert part_copy.ObjectPlacement.PlacementRelTo == by_name["2"].ObjectPlacement
 
 
@@ -103,8 +96,7 @@ def test_every_floor_shows_its_columns_at_its_elevation(tower, tmp_path):
                                ("5", 12300, 4000)]:
         column = [e for e in contained(by_name[name]) if e.Name.startswith("Columm_")][0]
         assert world_box(column) == ((-250, -200, base), (250, 200, base + height))
-        assert ifcopenshell.util.shape.get_volume(
-            ifcopenshell.geom.create_shape(SETTINGS, column).geometry) == pytest.approx(0.5 * 0.4 * height / 1000)
+        assert Shape(column).volume == pytest.approx(500 * 400 * height)
     tube = contained(by_name["3"])[4].IsDecomposedBy[0].RelatedObjects
     for part, radius in zip(tube, (300, 280)):  # the tube, then its core; circles within a millimetre
         expected = [6000 - radius, -radius, 6000, 6000 + radius, radius, 9000]
@@ -115,8 +107,7 @@ def test_a_floor_of_another_height_gets_its_members_built_anew(tower, tmp_path):
     f = convert(tower, tmp_path / "t.ifc")
     rebuilt = contained(storeys(f)["4"])
     assert [e.Name for e in rebuilt] == ["Beam_5", "Beam_6", "SubBeam_7", "Columm_1", "Column_2", "Brace_8"]
-    rep = rebuilt[3].Representation.Representations[0]
-    assert rep.RepresentationType == "SweptSolid" and rep.Items[0].Depth == 3300
+    assert body_representation(rebuilt[3]).RepresentationType == "SweptSolid" and body_item(rebuilt[3]).Depth == 3300
     assert all(not e.Name.startswith("Columm_3") for e in f.by_type("IfcColumn"))  # marked no-IFC
 
 
@@ -128,7 +119,7 @@ def test_one_floor_of_its_height_gets_no_mapped_bodies(tmp_path):
     db.close()
     f = convert(db.path, tmp_path / "one.ifc")
     assert not f.by_type("IfcRepresentationMap") and not f.by_type("IfcMappedItem")
-    assert f.by_type("IfcColumn")[0].Representation.Representations[0].RepresentationType == "SweptSolid"
+    assert body_representation(f.by_type("IfcColumn")[0]).RepresentationType == "SweptSolid"
 
 
 def test_the_thread_pool_gives_the_same_model(tower, tmp_path, capsys):
@@ -153,38 +144,30 @@ def test_global_ids_are_unique_in_a_pooled_conversion(tmp_path):
     assert len(f.by_type("IfcColumn")) == 4 * 400 and len(ids) == len(set(ids))
 
 
-@pytest.mark.parametrize("tapered_section, tapered_member", [
+@pytest.mark.parametrize("ifc4, tapered_member", [
     (False, False), (True, False), (True, True),
 ], ids=["IFC2X3", "IFC4", "IFC4 with a tapered member"])
-def test_a_converted_model_is_valid_ifc(tmp_path, tapered_section, tapered_member):
-    db = ModelDB(str(tmp_path / "v.db"))
-    sf = db.std_floor(1, 3000)
-    db.floor(sf, 0, 3000, 1)
-    db.floor(sf, 3000, 3000, 2)
+def test_a_converted_model_is_valid_ifc(tmp_path, ifc4, tapered_member):
+    db = two_floor_model(tmp_path / "v.db", ifc4)
+    sf = db.sf
     beam = db.beam_sect(1, "1,300,600")
-    if tapered_section:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     db.column(sf, db.joint(0, 0), db.col_sect(12, "12,600,560"))
     # a beam meeting another at 60 degrees: clipped by a half-space
     db.beam(sf, db.line(sf, (0, 0), (6000, 0)), beam)
     db.beam(sf, db.line(sf, (6000, 0), (9000, 5196.152)), beam)
     # an arc beam: a revolved solid
     db.beam(sf, db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000)), beam)
-    if tapered_section:
+    if ifc4:
         # a haunched box meeting a beam at 60 degrees: outline profiles, clipped, with its opening
         db.beam(sf, db.line(sf, (0, -8000), (6000, -8000)), db.beam_sect(23, "23,400,900,600,20,12"))
         db.beam(sf, db.line(sf, (6000, -8000), (9000, -2803.848)), beam)
     if tapered_member:
         # a tapered column: an extruded solid that tapers
         db.column(sf, db.joint(-6000, 0), db.col_sect(22, "22,200,200,600,400,10,16,16"))
-    db.close()
-    out = tmp_path / "v.ifc"
-    f = convert(db.path, out)
-    assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
+    f = valid_conversion(db, tmp_path / "v.ifc")
     assert any(rep.RepresentationType == "Clipping" for rep in f.by_type("IfcShapeRepresentation"))
     if tapered_member:
         assert f.by_type("IfcExtrudedAreaSolidTapered")
-    assert validation_errors(out) == []
 
 
 def test_arc_beams_and_haunched_boxes_come_out_the_same_on_the_pool(tmp_path, capsys):

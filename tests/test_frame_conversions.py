@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 from conversion import convert, model, named, storey_elements
-from shapes import Shape
+from shapes import Shape, body_item, body_representation
 
 R3 = math.sqrt(3)
 
@@ -156,9 +156,8 @@ def test_a_haunched_box_and_its_opening_are_on_the_first_floor_and_copied_to_fur
         assert shape.volume == pytest.approx(volume)
         hole = Shape(opening)
         assert np.allclose(hole.min, (-20, -188, top - 20 - 860)) and np.allclose(hole.max, (6020, 188, top - 20))
-    copy = storeys["2"][1].Representation.Representations[0]
-    assert copy.RepresentationType == "MappedRepresentation"
-    assert copy.Items[0] == storeys["1"][1].Representation.Representations[0].Items[0]
+    assert body_representation(storeys["2"][1]).RepresentationType == "MappedRepresentation"
+    assert body_item(storeys["2"][1]) == body_item(storeys["1"][1])
 
 
 # ---------------------------------------------------------------- secondary beams

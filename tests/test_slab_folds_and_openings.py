@@ -9,7 +9,7 @@ import pytest
 import config
 import Utils
 from App import Vector
-from shapes import Shape, rectangle, use_model_units
+from shapes import Shape, body_item, rectangle, use_model_units
 
 TK = 120.0
 PANEL = [Vector(0, 0, 3000), Vector(6000, 0, 3000), Vector(6000, 4000, 3000), Vector(0, 4000, 3000)]
@@ -230,7 +230,7 @@ def test_an_opening_is_its_turned_rectangle_from_the_storey_base_up_10000(ifcfil
     use_model_units(ifcfile)
     (opening,) = Utils.CreateHolesInSlab(ifcfile, panel(ifcfile), SLAB, [row], 150.0)
     assert opening.is_a("IfcOpeningElement") and opening.Name == "Slab_Hole"
-    profile = opening.Representation.Representations[0].Items[0].SweptArea
+    profile = body_item(opening).SweptArea
     assert profile.is_a("IfcRectangleProfileDef") and config.dict_profile["1,800.0,600.0"][0] == profile
 
     shape = Shape(opening)

@@ -7,8 +7,8 @@ import pytest
 
 import App
 import Utils
-from conversion import convert, model, named, validation_errors
-from shapes import Shape
+from conversion import convert, in_both_schemas, model, named, two_floor_model, valid_conversion
+from shapes import Shape, body_item, body_representation
 
 H = 3000      # storey height
 FLR_TK = 150  # the standard floor's default slab thickness
@@ -17,8 +17,11 @@ RECT = ((0, 6000, 6000, 0), (0, 0, 4000, 4000))
 
 def slab_model(tmp_path, **kw):
     kw.setdefault("floors", ((0, H, 1, "一层"),))
-    db = model(tmp_path / "m.db", **kw)
-    # the standard floor's default slab thickness
+    return with_floor_thickness(model(tmp_path / "m.db", **kw))
+
+
+def with_floor_thickness(db):
+    """The model with its standard floor's default slab thickness set to FLR_TK."""
     db.conn.execute("UPDATE tblStdFlr SET Para = ?", ("0,%s,0" % FLR_TK,))
     return db
 
@@ -65,8 +68,14 @@ def rect(z=(0, 0, 0, 0)):
 
 # ---------------------------------------------------------------- straight-edged slabs
 
-# name: (X, Y, Z lists, grid-joint heights, thickness, adjacent-beam offsets,
-#        expected panels as (name, entity type, top corners, thickness), printed lines)
+class AroundRect(tuple):
+    """Heights of the grid joints of grid lines around RECT, whatever corners the slab lists."""
+
+
+# name: (X, Y, Z lists, grid lines, thickness, adjacent-beam offsets,
+#        expected panels as (name, entity type, top corners, thickness), printed lines).
+# The grid lines run around the listed corners at the given joint heights (None: all 0),
+# around RECT for AroundRect heights, and () is no grid lines.
 WARPED = [(0, 0, 3000), (6000, 0, 3000), (6000, 4000, 3000), (0, 4000, 3100)]
 STRAIGHT = {
     "flat rectangle": (RECT + ((0, 0, 0, 0),), None, 120, (),
@@ -105,9 +114,26 @@ STRAIGHT = {
     "three corners in line at the start": (
         ((0, 3000, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
         [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    # A corner repeated next to itself (the last next to the first included) is
+    # dropped from the panel: from the corner count (five entries of four corners
+    # make a warped quadrilateral, so two triangles), from the triangles and from
+    # the printed list.
     "a corner repeated next to itself": (
         ((0, 0, 6000, 6000, 0), (0, 0, 0, 4000, 4000), (0,) * 5), None, 120, (),
         [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "the last corner repeating the first": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0,) * 5), AroundRect((0, 0, 0, 0)), 120, (),
+        [("Slab_12", "IfcSlab", rect(), 120)], ""),
+    "a warped quadrilateral with a corner given twice": (
+        ((0, 6000, 6000, 6000, 0), (0, 0, 4000, 4000, 4000), (0, 0, 0, 0, 100)), AroundRect((0, 0, 0, 100)), 120, (),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
+    "a warped quadrilateral closed on its first corner": (
+        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0, 0, 0, 100, 0)), AroundRect((0, 0, 0, 100)), 120, (),
+        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
+        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
+        "按三角形生成\n"),
     "every corner on one line": (
         ((0, 3000, 6000), (0, 0, 0), (0, 0, 0)), None, 120, (), [],
         "楼板12未生成\n[(0.0, 0.0, 3000.0), (3000.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0)]\n"),
@@ -125,7 +151,12 @@ def test_a_straight_edged_slab_becomes_its_panels(tmp_path, capsys, lists, grid_
                                                   expected, printed):
     db = slab_model(tmp_path)
     xs, ys, zs = lists
-    grids = [] if grid_heights == () else outline(db, xs, ys, grid_heights)
+    if grid_heights == ():
+        grids = []
+    elif isinstance(grid_heights, AroundRect):
+        grids = outline(db, *RECT, grid_heights)
+    else:
+        grids = outline(db, xs, ys, grid_heights)
     db.slab(db.sf, xs, ys, zs, grids, thick=thick, id=12)
     sect = db.beam_sect(1, "1,200,400")
     for i, offset in enumerate(adjacent):
@@ -146,38 +177,6 @@ def assert_panels(f, expected):
         assert shape.volume == pytest.approx(volume, rel=1e-6)
         assert shape.min == pytest.approx(lo, abs=1e-3) and shape.max == pytest.approx(hi, abs=1e-3)
         assert named(f, name).Description is None
-
-
-# A corner repeated next to itself (the last next to the first included) is
-# dropped from the panel: from the corner count (five entries of four corners
-# make a warped quadrilateral, so two triangles), from the triangles and from
-# the printed list. name: (X, Y, Z lists, heights of the rectangle's grid
-# joints, expected panels, printed lines)
-REPEATED = {
-    "the last corner repeating the first": (
-        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0,) * 5), (0, 0, 0, 0),
-        [("Slab_12", "IfcSlab", rect(), 120)], ""),
-    "a warped quadrilateral with a corner given twice": (
-        ((0, 6000, 6000, 6000, 0), (0, 0, 4000, 4000, 4000), (0, 0, 0, 0, 100)), (0, 0, 0, 100),
-        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
-        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
-        "按三角形生成\n"),
-    "a warped quadrilateral closed on its first corner": (
-        ((0, 6000, 6000, 0, 0), (0, 0, 4000, 4000, 0), (0, 0, 0, 100, 0)), (0, 0, 0, 100),
-        [("Slab_12_1", "IfcSlab", WARPED[:3], 120), ("Slab_12_2", "IfcSlab", [WARPED[0], WARPED[2], WARPED[3]], 120)],
-        "楼板12未生成\n[(0.0, 0.0, 3000.0), (6000.0, 0.0, 3000.0), (6000.0, 4000.0, 3000.0), (0.0, 4000.0, 3100.0)]\n"
-        "按三角形生成\n"),
-}
-
-
-@pytest.mark.parametrize("lists, grid_heights, expected, printed", REPEATED.values(), ids=list(REPEATED))
-def test_a_corner_repeated_next_to_itself_is_dropped_from_the_panel(tmp_path, capsys, lists, grid_heights, expected,
-                                                                    printed):
-    db = slab_model(tmp_path)
-    db.slab(db.sf, *lists, outline(db, *RECT, grid_heights), thick=120, id=12)
-    f = convert(db, tmp_path / "m.ifc")
-    assert capsys.readouterr().out == printed
-    assert_panels(f, expected)
 
 
 def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_path):
@@ -251,7 +250,7 @@ def test_an_arc_edged_slab_is_a_horizontal_plate_with_true_arcs(tmp_path, lines,
     assert shape.volume == pytest.approx(area * tk, rel=2e-3)
     assert shape.min == pytest.approx(bounds[0], abs=1) and shape.max == pytest.approx(bounds[1], abs=1)
     # The outline is a plane curve: 2-D points and a 2-D circle placement.
-    profile = panel.Representation.Representations[0].Items[0].SweptArea
+    profile = body_item(panel).SweptArea
     for segment in profile.OuterCurve.Segments:
         curve = segment.ParentCurve
         if curve.is_a("IfcPolyline"):
@@ -282,7 +281,7 @@ def fold(db, slab, verts, edges, z_diff=50, tk_fd=100):
 
 
 def body_type(element):
-    return element.Representation.Representations[0].RepresentationType
+    return body_representation(element).RepresentationType
 
 
 def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(tmp_path):
@@ -299,7 +298,7 @@ def test_a_folded_slab_is_lowered_inside_its_fold_with_a_widened_plate_under_it(
     assert (panel.Description, body_type(panel)) == ("折板", "CSG")
     # The fold solids stand on the conversion's shared +Z and +X (those of the
     # panel's own frame), and the cut is made before the united solid.
-    difference = panel.Representation.Representations[0].Items[0]
+    difference = body_item(panel)
     cut, union = difference.SecondOperand, difference.FirstOperand.SecondOperand
     frame = panel.ObjectPlacement.RelativePlacement
     for solid in (cut, union):
@@ -321,8 +320,7 @@ def test_a_folded_warped_slab_gets_its_plate_once(tmp_path):
     assert Shape(first).volume == pytest.approx(6000 * 4000 / 2 * 120 - 2000 * 1000 * 50 + 2000 * 1000 * 30)
     assert Shape(second).volume == pytest.approx(plate([WARPED[0], WARPED[2], WARPED[3]], 120)[0])
     assert [body_type(p) for p in (first, second)] == ["CSG", "CSG"]
-    assert len(first.Representation.Representations[0].Items[0].FirstOperand.SecondOperand.SweptArea
-               .OuterCurve.Points) == 4
+    assert len(body_item(first).FirstOperand.SecondOperand.SweptArea.OuterCurve.Points) == 4
 
 
 def test_a_folded_arc_edged_slab_places_its_fold_in_plan(tmp_path):
@@ -429,11 +427,9 @@ def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
 
 # ---------------------------------------------------------------- validity
 
-@pytest.mark.parametrize("ifc4", [False, True], ids=["IFC2X3", "IFC4"])
+@in_both_schemas
 def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
-    db = slab_model(tmp_path, floors=((0, H, 1, ""), (3000, H, 2, "")))
-    if ifc4:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
+    db = with_floor_thickness(two_floor_model(tmp_path / "v.db", ifc4))
     db.slab(db.sf, *RECT, (0, 0, 0, 0), outline(db, *RECT), thick=120, id=1)
     moved = [[x + 10000 for x in RECT[0]], RECT[1]]
     db.slab(db.sf, *moved, (0, 0, 100, 100), outline(db, *moved, (0, 0, 100, 100)), thick=0, id=2)
@@ -445,9 +441,6 @@ def test_a_converted_slab_model_is_valid_ifc(tmp_path, ifc4):
     fold(db, 1, verts, [(verts[i], verts[(i + 1) % 4], 200) for i in range(4)])
     db.slab_hole(db.sf, 1, 4000, 1000, 800, 600, ecc=(100, 50), rotation=30)
     db.slab_hole(db.sf, 3, 2500, 1200, 1000, 1000)
-    out = tmp_path / "v.ifc"
-    f = convert(db, out)
-    assert f.schema == ("IFC4" if ifc4 else "IFC2X3")
+    f = valid_conversion(db, tmp_path / "v.ifc")
     assert sorted(p.Name for p in panels(f)) == sorted(
         n + c for n in ("Slab_1", "Slab_2", "Slab_3_1", "Slab_3_2", "Slab_4") for c in ("", "_cloned"))
-    assert validation_errors(out) == []

@@ -75,7 +75,7 @@ MEMBERS = [
 
 def assert_one_tapered_solid(f, element, name, check):
     assert element.Name == name
-    (solid,) = element.Representation.Representations[0].Items
+    solid = body_item(element)
     assert solid.is_a("IfcExtrudedAreaSolidTapered")
     check(f, element)
 

@@ -7,7 +7,7 @@ import pytest
 import config
 import Utils
 from rows import column_row, std_flr_row
-from shapes import Shape, assert_plan
+from shapes import Shape, assert_plan, body_item, body_representation
 from threads import run_together
 
 STOREY = 3000
@@ -29,8 +29,7 @@ def test_a_column_stands_from_its_foot_offset_to_the_storey_top_plus_its_head_of
     frame = element.ObjectPlacement.RelativePlacement
     assert frame.Location.Coordinates == (1000.0, 2000.0, float(hdiffb))
     assert frame.Axis == config.directionZ and frame.RefDirection == config.directionX
-    (rep,) = element.Representation.Representations
-    (solid,) = rep.Items
+    rep, solid = body_representation(element), body_item(element)
     assert rep.RepresentationType == "SweptSolid" and solid.Position == config.placement
     assert solid.Depth == head - foot
 

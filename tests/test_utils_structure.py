@@ -51,25 +51,6 @@ def test_a_slab_panel_gets_its_name_frame_and_swept_body(ifcfile):
     assert shape.volume == pytest.approx(1000 * 2000 * 150)
 
 
-@pytest.mark.parametrize("word, entity", [
-    ("Beam", "IfcBeam"), ("Column", "IfcColumn"), ("Wall", "IfcWall"), ("Slab", "IfcSlab"),
-    ("VirtualElement", "IfcVirtualElement"), ("Opening", "IfcOpeningElement"), ("Brace", "IfcMember"),
-])
-def test_each_structure_word_makes_its_element_type(ifcfile, word, entity):
-    element = Utils.CreateStraightStructure(ifcfile, word, "E", rectangle(ifcfile, 10, 10), 10, (0, 0, 0),
-                                            (0, 0, 1), (1, 0, 0))
-    assert element.is_a() == entity
-
-
-@pytest.mark.parametrize("word", ["Plate", "beam", ""])
-def test_an_unknown_structure_word_is_an_error_that_creates_nothing(ifc2x3, word):
-    profile = rectangle(ifc2x3, 10, 10)
-    before = len(list(ifc2x3))
-    with pytest.raises(ValueError, match="unknown structure type"):
-        Utils.CreateStraightStructure(ifc2x3, word, "E", profile, 10, (0, 0, 0), (0, 0, 1), (1, 0, 0))
-    assert len(list(ifc2x3)) == before
-
-
 def test_the_member_frame_turns_the_profile_with_local_y_as_z_cross_x(ifc2x3):
     # Z along +X and X along -Y give local Y = Z x X = (0, 0, -1): a profile
     # point at y = 100 lies 100 below the member axis.
@@ -213,11 +194,47 @@ def test_a_clip_plane_needs_a_point_and_a_normal(ifc2x3):
         straight(ifc2x3, clip_planes=[((0, 0, 100),)])
 
 
-def arc(f, word="Beam", direction=(0, 0, 1), angle=90):
+def arc_builder(f, word="Beam", direction=(0, 0, 1), angle=90):
+    """The call that builds a 100 by 100 member turned 90 degrees about the axis through
+    (1000, 0, 0) along +Y, its arguments made in the file."""
     axis = f.create_entity("IfcAxis1Placement", f.create_entity("IfcCartesianPoint", (1000.0, 0.0, 0.0)),
                            f.create_entity("IfcDirection", (0.0, 1.0, 0.0)))
-    return Utils.CreateArcStructure(f, word, "Arc", rectangle(f, 100, 100), axis, angle, (0, 0, 0), direction,
-                                    (1, 0, 0))
+    profile = rectangle(f, 100, 100)
+    return lambda: Utils.CreateArcStructure(f, word, "Arc", profile, axis, angle, (0, 0, 0), direction, (1, 0, 0))
+
+
+def arc(f, word="Beam", direction=(0, 0, 1), angle=90):
+    return arc_builder(f, word, direction, angle)()
+
+
+def straight_builder(f, word):
+    """The call that builds a 10 by 10 member 10 long with that word, its profile made in the file."""
+    profile = rectangle(f, 10, 10)
+    return lambda: Utils.CreateStraightStructure(f, word, "E", profile, 10, (0, 0, 0), (0, 0, 1), (1, 0, 0))
+
+
+# builder, structure word, the entity it makes (None: an error)
+WORDS = [(straight_builder, word, entity) for word, entity in [
+    ("Beam", "IfcBeam"), ("Column", "IfcColumn"), ("Wall", "IfcWall"), ("Slab", "IfcSlab"),
+    ("VirtualElement", "IfcVirtualElement"), ("Opening", "IfcOpeningElement"), ("Brace", "IfcMember"),
+    ("Plate", None), ("beam", None), ("", None),
+]] + [(arc_builder, word, entity) for word, entity in [
+    ("Beam", "IfcBeam"), ("Wall", "IfcWall"), ("Slab", "IfcSlab"), ("Column", None), ("Opening", None),
+]]
+
+
+@pytest.mark.parametrize("builder, word, entity", WORDS,
+                         ids=["%s:%s" % (b.__name__.split("_")[0], w) for b, w, _ in WORDS])
+def test_each_structure_word_makes_its_element_type_and_an_unknown_one_creates_nothing(ifcfile, builder, word,
+                                                                                      entity):
+    build = builder(ifcfile, word)
+    if entity:
+        assert build().is_a() == entity
+    else:
+        before = len(list(ifcfile))
+        with pytest.raises(ValueError, match="unknown structure type"):
+            build()
+        assert len(list(ifcfile)) == before
 
 
 def test_a_quarter_circle_revolves_the_section_toward_its_end(ifcfile):
@@ -247,17 +264,6 @@ def test_an_arc_member_frame_takes_its_directions_as_given_in_new_entities(ifc2x
     directions = {d.id() for f in frames for d in (f.Axis, f.RefDirection)}
     assert len(directions) == 4
     assert not directions & {config.directionX.id(), config.directionY.id(), config.directionZ.id()}
-
-
-@pytest.mark.parametrize("word, entity", [("Beam", "IfcBeam"), ("Wall", "IfcWall"), ("Slab", "IfcSlab")])
-def test_each_arc_structure_word_makes_its_element_type(ifcfile, word, entity):
-    assert arc(ifcfile, word).is_a() == entity
-
-
-@pytest.mark.parametrize("word", ["Column", "Opening"])
-def test_other_arc_structure_words_are_errors(ifc2x3, word):
-    with pytest.raises(ValueError, match="unknown structure type"):
-        arc(ifc2x3, word)
 
 
 def test_create_guid_gives_distinct_ifc_globalids():

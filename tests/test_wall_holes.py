@@ -11,7 +11,7 @@ import Vandrel
 import rows
 from conversion import connect
 from modeldb import ModelDB
-from shapes import Shape, use_model_units
+from shapes import Shape, body_item, use_model_units
 
 
 def wall_row(p1, p2, b=200, ecc=0, id=7, centre=None):
@@ -68,8 +68,7 @@ def test_an_opening_follows_the_direction_and_eccentricity_of_its_wall(f, p1, p2
 
 def test_openings_of_one_size_share_a_profile_and_the_same_size_as_reals_another(f):
     holes = [(1, 0, 900, 2100), (-1, 0, 900, 2100), (0, 0, 900.0, 2100.0)]
-    profiles = [o.Representation.Representations[0].Items[0].SweptArea
-                for o in Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), holes)]
+    profiles = [body_item(o).SweptArea for o in Utils.CreateHolesInWall(f, wall_row((0, 0), (6000, 0)), holes)]
     assert profiles[0] == profiles[1] and profiles[0] != profiles[2]
     assert profiles[0].ProfileName == profiles[2].ProfileName == "Rec_900*2100"
 

@@ -6,7 +6,7 @@ import pytest
 
 import Utils
 import rows
-from conversion import convert, model, named, storey_elements, validation_errors
+from conversion import convert, in_both_schemas, model, named, storey_elements, two_floor_model, valid_conversion
 from shapes import Shape, body_representation
 
 R2 = math.sqrt(2)
@@ -253,12 +253,10 @@ def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tm
 
 # ---------------------------------------------------------------- validity
 
-@pytest.mark.parametrize("tapered_section", [False, True], ids=["IFC2X3", "IFC4"])
-def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
-    db = model(tmp_path / "v.db", floors=[(0, 3000, 1, ""), (3000, 3000, 2, "")])
+@in_both_schemas
+def test_a_converted_wall_model_is_valid_ifc(tmp_path, ifc4):
+    db = two_floor_model(tmp_path / "v.db", ifc4)
     sf = db.sf
-    if tapered_section:
-        db.col_sect(30, "30,500,400,300,200")  # makes the file IFC4; no member uses it
     sect = db.wall_sect(200)
     # a skew corner, a sloped eccentric top, a beam at an end, an arc wall
     # (the straight and the arc wall each with an opening)
@@ -270,11 +268,8 @@ def test_a_converted_wall_model_is_valid_ifc(tmp_path, tapered_section):
     arc = db.line(sf, (5000, -2000), (0, 3000), centre=(0, -2000))
     db.wall(sf, arc, sect, ecc=100)
     db.wall_hole(sf, arc, 900, 2100)
-    out = tmp_path / "v.ifc"
-    f = convert(db, out)
-    assert f.schema == ("IFC4" if tapered_section else "IFC2X3")
+    f = valid_conversion(db, tmp_path / "v.ifc")
     assert len(f.by_type("IfcWall")) == 3 * 2 and len(f.by_type("IfcRelVoidsElement")) == 2 * 2
-    assert validation_errors(out) == []
 
 
 # ---------------------------------------------------------------- the joint rules as the host calls them
