@@ -1,6 +1,5 @@
 #include "utils/beam_trim.hpp"
 
-#include <cmath>
 #include <numbers>
 #include <string>
 

@@ -1,8 +1,6 @@
 #include "utils/wall_by_wall.hpp"
 
-#include <cmath>
 #include <numbers>
-#include <string>
 
 #include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
