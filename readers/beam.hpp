@@ -36,6 +36,11 @@ struct BeamLink {
     const BeamRow* partner;
 };
 
+// A link that a host hands in as (joint id, partner row): it concerns end 1
+// when `joint` is the beam's Jt1ID, else end 2 when it is its Jt2ID. A joint
+// that is neither is a ValueError naming the beam, the joint and the partner.
+BeamLink linkAt(const BeamRow& beam, const Num& joint, const BeamRow& partner);
+
 // The beams joined to `beam` at its two ends, end 1 first, at most one per end;
 // none (no list at all) for an arc beam. `floor` indexes the beam's standard floor.
 std::optional<std::vector<BeamLink>> getConnectBeams(const BeamRow& beam, const FloorJoints& floor);

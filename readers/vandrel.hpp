@@ -34,6 +34,13 @@ struct WallBeamsLink {
     std::vector<const BeamRow*> beams;
 };
 
+// Links that a host hands in as (joint id, wall row) or (joint id, beam rows):
+// a link concerns end 1 when `joint` is the wall's Jt1ID, else end 2 when it is
+// its Jt2ID. A joint that is neither is a ValueError naming the wall, the joint
+// and the members the link joins it to.
+WallLink linkAt(const WallRow& wall, const Num& joint, const WallRow& partner);
+WallBeamsLink linkAt(const WallRow& wall, const Num& joint, std::vector<const BeamRow*> beams);
+
 // At most one link per end, end 1 first. `floor` indexes the wall's standard floor.
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor);
 std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoints& floor);

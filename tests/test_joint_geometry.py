@@ -1,10 +1,11 @@
-"""Offset centre lines, eccentric joints and the trimming of beam ends at their joints."""
+"""Offset centre lines, eccentric joints, the trimming of beam ends at their joints, and the joint links
+that no end can be trimmed against."""
 import math
 
 import pytest
 
 import Utils
-from rows import beam_row, wall_row
+from rows import beam_row, std_flr_row, wall_row
 
 R3 = math.sqrt(3)
 # The beam of most cases: joint 1 at (0, 0), joint 2 at (6000, 0), width 250.
@@ -114,13 +115,35 @@ def test_the_end_2_plane_of_a_sloped_beam_sits_on_its_own_axis_at_the_partners_f
     assert p2.z * plan / axis == pytest.approx(plan - 125 / R3)
 
 
-@pytest.mark.parametrize("link, message", [
-    ((5, partner((0, 4000), jt=5)), "neither of its end joints"),
-    ((1, partner((-4000, 0))), "runs along the beam's own line"),
-])
-def test_a_link_that_cannot_be_a_joint_partner_is_an_error(link, message):
-    with pytest.raises(ValueError, match=message):
-        Utils.adjustBeam(BEAM, [link])
+WALL = wall_row(1, (0, 0), (6000, 0), 1, 2)
+BEAM_AT_5 = [beam_row(9, (6000, 0), (6000, 5000), 5, 7), beam_row(8, (6000, 0), (6000, -5000), 5, 6)]
+
+
+@pytest.mark.parametrize("call, message", [
+    # a link at neither end, whichever joint rule or builder it is handed to
+    (lambda f: Utils.adjustBeam(BEAM, [(5, partner((0, 4000), jt=5))]),
+     "Beam_1: joint 5 of its link to Beam_2 is neither of its end joints (1, 2)"),
+    (lambda f: Utils.CreateBeam(f, BEAM, std_flr_row(3000), [(5, partner((0, 4000), jt=5))]),
+     "Beam_1: joint 5 of its link to Beam_2 is neither of its end joints (1, 2)"),
+    (lambda f: Utils.adjustWallByWall(WALL, [(5, wall_row(2, (0, 0), (0, 4000), 5, 9))]),
+     "Wall_1: joint 5 of its link to Wall_2 is neither of its end joints (1, 2)"),
+    (lambda f: Utils.adjustWallByBeam(WALL, [(5, BEAM_AT_5)], WALL),
+     "Wall_1: joint 5 of its link to Beam_9, Beam_8 is neither of its end joints (1, 2)"),
+    (lambda f: Utils.CreateWall(f, WALL, std_flr_row(3000), [], [(5, BEAM_AT_5)]),
+     "Wall_1: joint 5 of its link to Beam_9, Beam_8 is neither of its end joints (1, 2)"),
+    # a partner in line with the member, eccentric or not
+    (lambda f: Utils.adjustBeam(BEAM, [(1, partner((-4000, 0)))]),
+     "Beam_1: Beam_2, joined at its joint 1, runs in line with it"),
+    (lambda f: Utils.adjustBeam(BEAM, [(1, partner((-4000, 0), ecc=100))]),
+     "Beam_1: Beam_2, joined at its joint 1, runs in line with it"),
+    (lambda f: Utils.adjustWallByWall(WALL, [(1, wall_row(2, (0, 0), (-4000, 0), 1, 9, ecc=50))]),
+     "Wall_1: Wall_2, joined at its joint 1, runs in line with it"),
+], ids=["beam trim", "beam builder", "wall by wall", "wall by beam", "wall builder",
+        "beam in line", "eccentric beam in line", "eccentric wall in line"])
+def test_a_link_that_cannot_be_a_joint_partner_is_an_error_naming_both_members(ifc2x3, call, message):
+    with pytest.raises(ValueError) as e:
+        call(ifc2x3)
+    assert str(e.value) == message
 
 
 @pytest.mark.parametrize("shape, error", [("1,abc,600", ValueError), ("1", IndexError)])

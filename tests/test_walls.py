@@ -321,7 +321,6 @@ def test_a_wall_runs_into_the_wall_joined_at_its_end(other, expected):
     # 30 degrees off square, the beam's axis 200 towards the wall: its far face, not 6350
     (2, [rows.beam_row(9, (6000, 0), (6000 + 5000 * S30, -5000 * C30), 2, 7, ecc=-200, shape="1,300,600")], None,
      (0, 0, 6000 - 50 / C30, 0.0)),
-    (5, [rows.beam_row(9, (6000, 0), (6000, 5000), 2, 7, shape="1,300,600")], None, (0, 0, 6000, 0)),
 ])
 def test_a_wall_runs_to_the_far_face_of_the_beams_joined_at_its_end(joint, beams, moved_to, expected):
     wall = WALL if moved_to is None else rows.wall_row(1, (0, 0), (moved_to, 0), 1, 2)

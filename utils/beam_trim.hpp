@@ -53,11 +53,10 @@ struct BeamTrim {
 };
 
 // The trimmed ends and skew cuts of `beam` against its joint partners (the
-// links of Beam's getConnectBeams; the end a link concerns is the one whose
-// joint id it carries), links applied in order (a later link for the same end replaces an earlier one).
-// Widths are item 1 of each section text; eccentric joints are corrected by
-// reviseEcc. A link whose joint is neither of the beam's end joints, or whose
-// partner runs along the beam's own line, is a ValueError naming both beams.
+// links of Beam's getConnectBeams, or beam::linkAt's), each end trimmed by
+// trimEnd, links applied in order (a later link for the same end replaces an
+// earlier one). Widths are item 1 of each section text. A partner in line with
+// the beam is a ValueError naming both beams.
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
 // The width the joint rules take for a beam: item 1 of its section text,

@@ -153,6 +153,18 @@ double reviseEcc(py::handle target, py::handle reference, py::handle jt, const s
     return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
 }
 
+// The pairs of a joint link list as the host passes them: (joint id, item)
+// sequences, or None for no links.
+template <class F>
+void forEachPair(py::handle pairs, const char* what, F&& f) {
+    if (pairs.is_none()) return;
+    for (py::handle pair : pairs) {
+        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
+        f(to_num(link[0]), link[1]);
+    }
+}
+
 // Joint links as the host passes them: a list of (joint id, partner row) pairs,
 // or None. The links point into `partners`.
 struct Links {
@@ -163,16 +175,11 @@ struct Links {
 Links links(const BeamRow& beam, py::handle connectBeams) {
     Links out;
     std::vector<Num> joints;
-    if (!connectBeams.is_none()) {
-        for (py::handle pair : connectBeams) {
-            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
-            if (py::len(link) != 2) throw py::value_error("a joint link is a pair (joint id, partner beam row)");
-            joints.push_back(to_num(link[0]));
-            out.partners.push_back(record<BeamRow>(link[1]));
-        }
-    }
-    for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back({same_value(joints[i], beam.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+    forEachPair(connectBeams, "partner beam row", [&](const Num& jt, py::handle row) {
+        joints.push_back(jt);
+        out.partners.push_back(record<BeamRow>(row));
+    });
+    for (std::size_t i = 0; i < joints.size(); ++i) out.links.push_back(beam::linkAt(beam, joints[i], out.partners[i]));
     return out;
 }
 
@@ -198,18 +205,6 @@ py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
                           coord(t.moved2, t.x2, &BeamRow::X2), coord(t.moved2, t.y2, &BeamRow::Y2), p2, n2);
 }
 
-// The pairs of a joint link list as the host passes them: (joint id, item)
-// sequences, or None for no links.
-template <class F>
-void forEachPair(py::handle pairs, const char* what, F&& f) {
-    if (pairs.is_none()) return;
-    for (py::handle pair : pairs) {
-        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
-        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
-        f(to_num(link[0]), link[1]);
-    }
-}
-
 // Wall joint links as the host passes them; the links point into `partners`.
 struct WallLinks {
     std::vector<WallRow> partners;
@@ -224,7 +219,7 @@ WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
         out.partners.push_back(record<WallRow>(row));
     });
     for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], &out.partners[i]});
+        out.links.push_back(vandrel::linkAt(wall, joints[i], out.partners[i]));
     return out;
 }
 
@@ -242,7 +237,7 @@ WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
         out.beams.push_back(records<BeamRow>(rows));
     });
     for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back({same_value(joints[i], wall.Jt1ID) ? 1 : 2, joints[i], pointers(out.beams[i])});
+        out.links.push_back(vandrel::linkAt(wall, joints[i], pointers(out.beams[i])));
     return out;
 }
 

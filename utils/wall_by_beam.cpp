@@ -37,8 +37,7 @@ WallEnds adjustWallByBeam(const WallRow& wall, const WallEnds& ends, const WallE
     const double length = v.Length();
     const Vector n = length > 0.0 ? v / length : v;
     for (const vandrel::WallBeamsLink& link : links) {
-        const int end = same_value(link.joint, wall.Jt1ID) ? 1 : same_value(link.joint, wall.Jt2ID) ? 2 : 0;
-        if (end == 0) continue;
+        const int end = link.end;
         const double offset = getOffset(wall, n, link.beams, end);
         const Vector& now = end == 1 ? ends.p1 : ends.p2;
         const Vector& joint = end == 1 ? origin.p1 : origin.p2;

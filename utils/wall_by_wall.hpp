@@ -49,12 +49,11 @@ struct WallTrim {
 ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds& ends);
 
 // The wall's ends lengthened (or, at an eccentric joint, shortened) into the
-// walls joined at them (the links of Vandrel's getConnectWalls; a link belongs
-// to end 1 when its joint is the wall's Jt1ID), and the cuts of its skew ends.
-// Every link is computed from the ends as read; a later link for an end
-// replaces an earlier one. A joint within 0.001 rad of square gets no cut.
-// A link whose joint is neither of the wall's end joints, or whose wall runs
-// along the wall's own line, is a ValueError naming both walls.
+// walls joined at them (the links of Vandrel's getConnectWalls, or
+// vandrel::linkAt's), each end trimmed by trimEnd, and the cuts of its skew
+// ends. Every link is computed from the ends as read; a later link for an end
+// replaces an earlier one. A joint within 0.001 rad of square gets no cut. A
+// joined wall in line with the wall is a ValueError naming both walls.
 WallTrim adjustWallByWall(const WallRow& wall, std::span<const vandrel::WallLink> links);
 
 }  // namespace kormand::utils
