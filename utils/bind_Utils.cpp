@@ -49,14 +49,6 @@ Vector directionArg(py::handle d) {
     return kormand::as_vector(d);
 }
 
-// Whether the solid frame's origin is the member frame's: a Vector by Vector
-// equality, three numbers only when all are exactly 0.
-bool isOrigin(py::handle p) {
-    if (py::isinstance<Vector>(p)) return p.cast<Vector>() == Vector(0.0, 0.0, 0.0);
-    const Vector v = kormand::as_vector(p);
-    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
 py::handle optionalEntity(py::handle h) { return h.is_none() ? py::handle() : h; }
 
 std::vector<kormand::utils::ClipPlane> clipPlanesArg(py::handle clipPlanes) {
@@ -99,10 +91,7 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     s.refDirection = directionArg(refDirection);
     const Vector solidDirection = directionArg(solid_direction);
     const Vector solidRefDirection = directionArg(solid_refDirection);
-    const bool defaultFrame = isOrigin(solid_position) && solidDirection.same(Vector(0.0, 0.0, 1.0)) &&
-                              solidRefDirection.same(Vector(1.0, 0.0, 0.0));
-    if (!defaultFrame)
-        s.solid = kormand::utils::SolidFrame{kormand::as_vector(solid_position), solidDirection, solidRefDirection};
+    s.solid = kormand::utils::solidFrame(kormand::as_vector(solid_position), solidDirection, solidRefDirection);
     s.clipPlanes = clipPlanesArg(clip_planes);
     s.section2 = optionalEntity(section2);
     s.unite = optionalEntity(unite);
