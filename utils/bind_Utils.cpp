@@ -363,26 +363,11 @@ py::tuple planAllWallHoles(py::handle conn, py::handle walls) {
     return py::make_tuple(openings, seconds(read - start), seconds(planned - read));
 }
 
-// A slab outline as the host passes it (Grid.getCordByGrids): entries of two
-// points (a straight edge) or three (centre, start, end), each (X, Y, HDiff);
-// None when the reader could not read it.
+// A slab outline as the host passes it (Grid.getCordByGrids); None when the
+// reader could not read it.
 std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
     if (cords.is_none()) return std::nullopt;
-    std::vector<grid::GridCord> out;
-    for (py::handle entry : cords) {
-        const py::sequence points = py::reinterpret_borrow<py::sequence>(entry);
-        if (py::len(points) != 2 && py::len(points) != 3)
-            throw py::value_error("an outline entry holds two points (a straight edge) or three (centre and two ends), "
-                                  "not " + std::to_string(py::len(points)));
-        grid::GridCord c;
-        for (py::handle p : points) {
-            const py::sequence xyz = py::reinterpret_borrow<py::sequence>(p);
-            if (py::len(xyz) != 3) throw py::value_error("an outline point is (X, Y, HDiff)");
-            c.points.push_back({to_num(xyz[0]), to_num(xyz[1]), to_num(xyz[2])});
-        }
-        out.push_back(std::move(c));
-    }
-    return out;
+    return grid::hostOutline(cords);
 }
 
 py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
