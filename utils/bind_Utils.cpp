@@ -3,11 +3,9 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
-#include <chrono>
 #include <string>
 
 #include "app/host_vector.hpp"
-#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
@@ -340,29 +338,6 @@ py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallH
     return entities(emit(f, plan));
 }
 
-// The driver's wall-opening path without creating entities: every opening of
-// the model read once, then the plans of all `walls`. Returns (openings
-// planned, seconds reading, seconds planning). Measures the index and the
-// planning on large models.
-py::tuple planAllWallHoles(py::handle conn, py::handle walls) {
-    using clock = std::chrono::steady_clock;
-    const std::vector<WallRow> rows = records<WallRow>(walls);
-    const auto start = clock::now();
-    const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
-    const auto read = clock::now();
-    std::size_t openings = 0;
-    {
-        py::gil_scoped_release release;
-        for (const WallRow& w : rows) {
-            const auto holes = index.of(w.FloorId, w.GridID);
-            if (!holes.empty()) openings += utils::CreateHolesInWall(w, holes).elements.size();
-        }
-    }
-    const auto planned = clock::now();
-    const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
-    return py::make_tuple(openings, seconds(read - start), seconds(planned - read));
-}
-
 // A slab outline as the host passes it (Grid.getCordByGrids); None when the
 // reader could not read it.
 std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
@@ -659,5 +634,4 @@ PYBIND11_MODULE(Utils, m) {
     m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
           "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
           "the caller relates them to the wall.");
-    m.def("_planAllWallHoles", &host::planAllWallHoles, py::arg("conn"), py::arg("walls"));
 }
