@@ -112,6 +112,24 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
+// The host passes a material, which is not read: every element gets "Concrete".
+void AddMaterial(py::object ifcfile, py::handle element, py::handle /*mat*/) {
+    kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
+}
+
+py::object CreateAssembly(py::object ifcfile, const std::string& name, py::handle elements) {
+    return kormand::utils::CreateAssembly(IfcFile(std::move(ifcfile)), name, elements);
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+double getHeightOfSect(double kind, py::handle paras) { return kormand::utils::getHeightOfSect(kind, parasArg(paras)); }
+
+Vector reviseDirection(const Vector& v, double kind, py::handle paras) {
+    return kormand::utils::reviseDirection(v, kind, parasArg(paras));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -119,6 +137,8 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
 
 namespace kormand::utils::host {
 namespace {
+
+// Offset centre lines and eccentric joints of beams and walls.
 
 py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     const auto [px, py_] = utils::findIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
@@ -338,6 +358,9 @@ py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallH
     return entities(emit(f, plan));
 }
 
+// ---------------------------------------------------------------------------
+// Slabs
+
 // A slab outline as the host passes it (Grid.getCordByGrids); None when the
 // reader could not read it.
 std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
@@ -509,25 +532,14 @@ PYBIND11_MODULE(Utils, m) {
     m.attr("Vector") = App.attr("Vector");
     m.attr("config") = py::module_::import("config");
 
+    namespace host = kormand::utils::host;
+
+    // --- Shared element builders --------------------------------------------------
     m.def("create_guid", &kormand::create_guid, "A new 22-character IFC GlobalId from a new time-based UUID.");
-
-    // --- Assemblies and materials ---------------------------------------------
-    m.def(
-        "AddMaterial",
-        [](py::object ifcfile, py::handle element, py::handle /*mat*/) {
-            kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
-        },
-        py::arg("ifcfile"), py::arg("element"), py::arg("mat"),
-        "Relates the element to a new material named \"Concrete\"; mat is not read.");
-    m.def(
-        "CreateAssembly",
-        [](py::object ifcfile, const std::string& name, py::handle elements) {
-            return kormand::utils::CreateAssembly(IfcFile(std::move(ifcfile)), name, elements);
-        },
-        py::arg("ifcfile"), py::arg("name"), py::arg("elements"),
-        "A new IfcElementAssembly that aggregates the elements, in their order.");
-
-    // --- Element builders ------------------------------------------------------
+    m.def("AddMaterial", &AddMaterial, py::arg("ifcfile"), py::arg("element"), py::arg("mat"),
+          "Relates the element to a new material named \"Concrete\"; mat is not read.");
+    m.def("CreateAssembly", &CreateAssembly, py::arg("ifcfile"), py::arg("name"), py::arg("elements"),
+          "A new IfcElementAssembly that aggregates the elements, in their order.");
     m.def("CreateStraightStructure", &CreateStraightStructure, py::arg("ifcFile"), py::arg("structureType"),
           py::arg("Name"), py::arg("section"), py::arg("L"), py::arg("position"), py::arg("direction"),
           py::arg("refDirection"), py::arg("solid_position") = py::make_tuple(0.0, 0.0, 0.0),
@@ -539,8 +551,14 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("section"), py::arg("axis"), py::arg("angle"), py::arg("position"), py::arg("direction"),
           py::arg("refDirection"), "A new element whose body is the section revolved about the axis by angle degrees.");
 
-    // --- Offset centre lines, eccentric joints, beam joint trimming ---------------
-    namespace host = kormand::utils::host;
+    // --- Sections -------------------------------------------------------------------
+    m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+    m.def("getHeightOfSect", &getHeightOfSect, py::arg("kind"), py::arg("paras"),
+          "The depth of a section from its kind and parameter list.");
+    m.def("reviseDirection", &reviseDirection, py::arg("v"), py::arg("kind"), py::arg("paras"),
+          "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
+
+    // --- Offset centre lines and eccentric joints of beams and walls ------------------
     m.def("findIntersection", &host::findIntersection, py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
           py::arg("x3"), py::arg("y3"), py::arg("x4"), py::arg("y4"),
           "The crossing point (px, py) of the line through (x1, y1), (x2, y2) and the line through "
@@ -550,11 +568,61 @@ PYBIND11_MODULE(Utils, m) {
           "(type \"beam\" or a wall row).");
     m.def("reviseEcc", &host::reviseEcc, py::arg("target"), py::arg("reference"), py::arg("jt"), py::arg("type"),
           "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
+
+    // --- Columns ----------------------------------------------------------------------
+    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
+          py::arg("column"), py::arg("stdFlr"),
+          "The elements of one column row: one column, or the assembly of a two-material column; "
+          "empty when skipped.");
+
+    // --- Beams ------------------------------------------------------------------------
+    m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
+          py::arg("connectBeams"),
+          "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
+          "empty when skipped.");
     m.def("adjustBeam", &host::adjustBeam, py::arg("beam"), py::arg("connectBeams"),
           "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
-    // --- Walls -------------------------------------------------------------------------
+    // --- Secondary beams ----------------------------------------------------------------
+    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
+          py::arg("beam"), py::arg("stdFlr"),
+          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
+          "empty when skipped.");
+
+    // --- Braces -------------------------------------------------------------------------
+    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
+          py::arg("brace"), py::arg("stdFlr"),
+          "The elements of one brace row: one member, or the assembly of a two-material brace; "
+          "empty when skipped.");
+
+    // --- Slabs --------------------------------------------------------------------------
+    m.def("CreateSlab", &host::CreateSlab, py::arg("ifcfile"), py::arg("slab"), py::arg("stdFlr"), py::arg("flr_tk"),
+          py::arg("cords"), py::arg("adj_beams"), py::arg("slabProps"),
+          "The panels of one slab row: one plate, the two triangles of a warped quadrilateral, or none.");
+    m.def("getSlabThick", &host::getSlabThick, py::arg("slab"), py::arg("flr_tk"),
+          "The slab's thickness: 9999 is the floor's default, 0 the nominal 10.");
+    m.def("adjustPoints", &host::adjustPoints, py::arg("points"),
+          "(normal, points): a triangle's upward normal and its corners counter-clockwise about it.");
+    m.def("createBooleanSolids", &host::createBooleanSolids, py::arg("ifcfile"), py::arg("slabProps"), py::arg("tk"),
+          py::arg("flr_height"), py::arg("cc"), py::arg("points") = py::none(),
+          "The (cut, union) solids of a folded slab's panel in its member frame; either None when left out.");
+
+    // --- Cantilever slabs ---------------------------------------------------------------
+    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
+          py::arg("flr_tk"), py::arg("slabs"),
+          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
+          "cantilever is skipped after a printed line.");
+    m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
+          "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
+          "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");
+
+    // --- Slab openings ------------------------------------------------------------------
+    m.def("CreateHolesInSlab", &host::CreateHolesInSlab, py::arg("ifcfile"), py::arg("s"), py::arg("slab"),
+          py::arg("slabHoles"), py::arg("flr_tk"),
+          "The openings of a slab panel, one IfcOpeningElement per rectangular row, in row order.");
+
+    // --- Walls --------------------------------------------------------------------------
     m.def("CreateWall", &host::CreateWall, py::arg("ifcfile"), py::arg("wall"), py::arg("stdFlr"),
           py::arg("connectWalls"), py::arg("connectBeams"),
           "The IfcWall of one wall row, run into the walls and beams joined at its ends; None when the wall "
@@ -566,58 +634,12 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("wall_origin"),
           "The wall's plan ends extended to the far face of the beams joined at them: (x1, y1, x2, y2).");
 
-    // --- Section rules -----------------------------------------------------------
-    m.def(
-        "getHeightOfSect",
-        [](double kind, py::handle paras) { return kormand::utils::getHeightOfSect(kind, parasArg(paras)); },
-        py::arg("kind"), py::arg("paras"), "The depth of a section from its kind and parameter list.");
-    m.def(
-        "reviseDirection",
-        [](const Vector& v, double kind, py::handle paras) {
-            return kormand::utils::reviseDirection(v, kind, parasArg(paras));
-        },
-        py::arg("v"), py::arg("kind"), py::arg("paras"),
-        "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
-    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
-          py::arg("beam"), py::arg("stdFlr"),
-          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
-          "empty when skipped.");
-    m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
-          py::arg("connectBeams"),
-          "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
-          "empty when skipped.");
-    m.def("createBooleanSolids", &host::createBooleanSolids, py::arg("ifcfile"), py::arg("slabProps"), py::arg("tk"),
-          py::arg("flr_height"), py::arg("cc"), py::arg("points") = py::none(),
-          "The (cut, union) solids of a folded slab's panel in its member frame; either None when left out.");
-    m.def("CreateHolesInSlab", &host::CreateHolesInSlab, py::arg("ifcfile"), py::arg("s"), py::arg("slab"),
-          py::arg("slabHoles"), py::arg("flr_tk"),
-          "The openings of a slab panel, one IfcOpeningElement per rectangular row, in row order.");
-    m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+    // --- Wall openings ------------------------------------------------------------------
+    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
+          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
+          "the caller relates them to the wall.");
 
-    // --- Slabs ----------------------------------------------------------------------
-    m.def("CreateSlab", &host::CreateSlab, py::arg("ifcfile"), py::arg("slab"), py::arg("stdFlr"), py::arg("flr_tk"),
-          py::arg("cords"), py::arg("adj_beams"), py::arg("slabProps"),
-          "The panels of one slab row: one plate, the two triangles of a warped quadrilateral, or none.");
-    m.def("getSlabThick", &host::getSlabThick, py::arg("slab"), py::arg("flr_tk"),
-          "The slab's thickness: 9999 is the floor's default, 0 the nominal 10.");
-    m.def("adjustPoints", &host::adjustPoints, py::arg("points"),
-          "(normal, points): a triangle's upward normal and its corners counter-clockwise about it.");
-
-    // --- Member builders ---------------------------------------------------------
-    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
-          py::arg("column"), py::arg("stdFlr"),
-          "The elements of one column row: one column, or the assembly of a two-material column; "
-          "empty when skipped.");
-    // --- Cantilever slabs ----------------------------------------------------------
-    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
-          py::arg("flr_tk"), py::arg("slabs"),
-          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
-          "cantilever is skipped after a printed line.");
-    m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
-          "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
-          "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");
-
-    // --- Face geometry -------------------------------------------------------------
+    // --- Faces of the host's solids -------------------------------------------------------
     m.def("intersecLinePlane", &host::intersecLinePlane, py::arg("A"), py::arg("B"), py::arg("plane"),
           "Where the line through A and B meets the plane of the face: a new Vector, A itself when the line lies "
           "in the plane, None when it runs parallel to it.");
@@ -626,12 +648,4 @@ PYBIND11_MODULE(Utils, m) {
           "from there.");
     m.def("distance", &host::distance, py::arg("vertex1"), py::arg("vertex2"),
           "The 3-D distance of two vertices.");
-
-    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
-          py::arg("brace"), py::arg("stdFlr"),
-          "The elements of one brace row: one member, or the assembly of a two-material brace; "
-          "empty when skipped.");
-    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
-          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
-          "the caller relates them to the wall.");
 }
