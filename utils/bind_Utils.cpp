@@ -72,7 +72,7 @@ kormand::utils::Paras parasArg(py::handle paras) {
 }
 
 // ---------------------------------------------------------------------------
-// Element builders
+// Shared element builders
 
 py::object CreateStraightStructure(py::object ifcFile, const std::string& structureType, const std::string& Name,
                                    py::handle section, double L, py::handle position, py::handle direction,
