@@ -1,17 +1,18 @@
 """Time of the joint topology per member on standard floors of growing size.
 
-The driver finds the joint partners of every beam and wall of a standard
-floor; with the joint index built once per floor the time per member should
-stay about flat from 500 to 50,000 beams. Prints the times; it is not a test.
+The conversion finds the joint partners of every beam and wall of a standard
+floor through the floor's joint index, built once; the time per member should
+stay about flat from 500 to 50,000 beams. The timing module KormandBench times
+the readers' own functions on each floor (the index, then every beam's links,
+then every wall's); it is built only on request. Prints the times; it is not a
+test.
 
-    PYTHONPATH=build/python python3 bench/topology.py
+    cmake -B build -DKORMAND_BENCH=ON && tools/devbuild.sh
+    PYTHONPATH=build/python python3 bench/topology.py [--beams 500 5000 50000] [--repeat 3]
 """
+import argparse
 import math
-import time
-
-import App  # noqa: F401  (Beam and Vandrel need it loaded)
-import Beam
-import Vandrel
+import sys
 
 STEP = 6000
 
@@ -37,22 +38,26 @@ def floor(n_beams):
     return beams, columns, walls
 
 
-def timed(func, *args):
-    start = time.perf_counter()
-    result = func(*args)
-    return time.perf_counter() - start, result
-
-
 def main():
-    print("%8s %8s %8s %12s %14s %12s %14s" % ("beams", "walls", "columns", "beams [s]", "per beam [us]",
-                                               "walls [s]", "per wall [us]"))
-    for n in (500, 5000, 50000):
+    p = argparse.ArgumentParser(description="Joint topology time per member on growing standard floors.")
+    p.add_argument("--beams", type=int, nargs="+", default=[500, 5000, 50000], help="beams per floor")
+    p.add_argument("--repeat", type=int, default=3, help="runs per floor; the fastest counts")
+    args = p.parse_args()
+    try:
+        import KormandBench
+    except ImportError:
+        sys.exit("bench/topology.py needs the timing module: cmake -B build -DKORMAND_BENCH=ON && tools/devbuild.sh")
+
+    print("%8s %8s %8s %10s %12s %14s %12s %14s" % ("beams", "walls", "columns", "index [s]", "beams [s]",
+                                                    "per beam [us]", "walls [s]", "per wall [us]"))
+    for n in args.beams:
         beams, columns, walls = floor(n)
-        tb, links = timed(Beam._floorConnectBeams, beams, columns, walls)
-        tw, _ = timed(Vandrel._floorConnections, beams, columns, walls)
-        assert len(links) == len(beams)
-        print("%8d %8d %8d %12.4f %14.2f %12.4f %14.2f" % (len(beams), len(walls), len(columns), tb,
-                                                            1e6 * tb / len(beams), tw, 1e6 * tw / len(walls)))
+        runs = [KormandBench.floorTopology(beams, columns, walls) for _ in range(args.repeat)]
+        t = {k: min(r[k] for r in runs) for k in ("index", "beams", "walls")}
+        assert runs[0]["beam_links"] and runs[0]["wall_links"] + runs[0]["wall_beam_links"]
+        print("%8d %8d %8d %10.4f %12.4f %14.2f %12.4f %14.2f"
+              % (len(beams), len(walls), len(columns), t["index"], t["beams"], 1e6 * t["beams"] / len(beams),
+                 t["walls"], 1e6 * t["walls"] / len(walls)))
 
 
 if __name__ == "__main__":

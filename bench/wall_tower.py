@@ -1,20 +1,21 @@
 """Benchmark: walls with openings, time per wall as the number of walls grows.
 
 One standard floor used by one floor holds N walls, each on its own grid line
-(every tenth an arc wall) with a door and a window. Each measurement runs in a
-fresh process.
+(every tenth an arc wall) with a door and a window. Each conversion runs in a
+fresh process; the fastest of --repeat counts, since the machine may be shared.
 
-(a) openings: every opening read once into the index, then the openings of
-    every wall planned (no entity created), the fastest of five passes in each
-    of a few fresh processes; with --per-wall also the old road,
-    one getWallHoles statement per wall, for comparison.
-(b) conversion: the whole conversion of the model (walls and their openings
-    once the driver builds them).
+(a) openings: the conversion of the model less that of the same walls without
+    openings, per wall: reading every opening once into the index, looking up
+    each wall's, planning and creating them and voiding the wall. With
+    --per-wall also the old road of reading them, one getWallHoles statement
+    per wall, for comparison.
+(b) conversion: the whole conversion of the model, per wall.
 
-    python3 bench/wall_tower.py [--walls 1000 5000 20000] [--per-wall] [--no-conversion]
+    python3 bench/wall_tower.py [--walls 1000 5000 20000] [--per-wall] [--repeat 5]
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -24,7 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tools"))
 
 
-def build(path, walls):
+def build(path, walls, openings=True):
     from modeldb import ModelDB
     db = ModelDB(path)
     db.project()
@@ -37,24 +38,16 @@ def build(path, walls):
         centre = (x + 3000, y - 4000) if k % 10 == 9 else None  # an arc of radius 5000
         grid = db.line(sf, (x, y), (x + 6000, y), centre=centre)
         db.wall(sf, grid, sect, ecc=50 if k % 3 == 0 else 0)
-        db.wall_hole(sf, grid, 900, 2100, ecc=1)
-        db.wall_hole(sf, grid, 1500, 1200, ecc=0, hdiff=900)
+        if openings:
+            db.wall_hole(sf, grid, 900, 2100, ecc=1)
+            db.wall_hole(sf, grid, 1500, 1200, ecc=0, hdiff=900)
     db.close()
 
 
 def child(args):
-    sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests"))
-    from conversion import connect
-    if args.child == "openings":
-        import Utils
-        import Vandrel
-        conn = connect(args.db)
-        walls = Vandrel.getVandrels(conn)
-        # The fastest of a few passes: the runs take milliseconds on a shared machine.
-        runs = [Utils._planAllWallHoles(conn, walls) for _ in range(5)]
-        openings, read, plan = min(runs, key=lambda r: r[1] + r[2])
-        print("%d %f %f" % (openings, read, plan))
-    elif args.child == "per-wall":
+    if args.child == "per-wall":
+        sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests"))
+        from conversion import connect
         import Vandrel
         conn = connect(args.db)
         walls = Vandrel.getVandrels(conn)
@@ -73,39 +66,42 @@ def run(cmd):
     return out.split("\n")[-2].split()
 
 
+def converted(db, out, repeat):
+    """The fastest of `repeat` conversions of `db`, each in a fresh process."""
+    return min(float(run(["--child", "convert", "--db", db, "--out", out])[0]) for _ in range(repeat))
+
+
 def main():
-    p = argparse.ArgumentParser()
+    p = argparse.ArgumentParser(description="Walls with openings: conversion time per wall as the walls grow.")
     p.add_argument("--walls", type=int, nargs="+", default=[1000, 5000, 20000])
     p.add_argument("--per-wall", action="store_true", help="also time one getWallHoles statement per wall")
-    p.add_argument("--no-conversion", action="store_true")
-    p.add_argument("--repeat", type=int, default=5, help="fresh processes per measurement of (a); the fastest counts")
-    p.add_argument("--child", choices=["openings", "per-wall", "convert"])
+    p.add_argument("--repeat", type=int, default=5, help="conversions of each model; the fastest counts")
+    p.add_argument("--child", choices=["per-wall", "convert"])
     p.add_argument("--db"), p.add_argument("--out")
     args = p.parse_args()
     if args.child:
         return child(args)
 
+    import ifcopenshell
     tmp = tempfile.mkdtemp(prefix="kormand-walls-")
     for n in args.walls:
-        db = os.path.join(tmp, "walls-%d.db" % n)
+        db, bare = os.path.join(tmp, "walls-%d.db" % n), os.path.join(tmp, "bare-%d.db" % n)
         build(db, n)
-        # The fastest of a few fresh processes: the machine is shared.
-        runs = [run(["--child", "openings", "--db", db]) for _ in range(args.repeat)]
-        openings, read, plan = min(runs, key=lambda r: float(r[1]) + float(r[2]))
-        read, plan = float(read), float(plan)
-        print("%6d walls  (a) %s openings: index %.3f s + plan %.3f s  = %6.2f us/wall"
-              % (n, openings, read, plan, (read + plan) / n * 1e6))
+        build(bare, n, openings=False)
+        out = os.path.join(tmp, "walls-%d.ifc" % n)
+        seconds = converted(db, out, args.repeat)
+        without = converted(bare, out + ".bare.ifc", args.repeat)
+        f = ifcopenshell.open(out)
+        print("%6d walls  (a) %d openings: %.3f s  = %6.2f us/wall  (conversion without openings %.2f s)"
+              % (n, len(f.by_type("IfcOpeningElement")), seconds - without, (seconds - without) / n * 1e6, without))
         if args.per_wall:
-            _, seconds = run(["--child", "per-wall", "--db", db])
-            print("              one statement per wall: %.3f s  = %6.2f us/wall" % (float(seconds), float(seconds) / n * 1e6))
-        if not args.no_conversion:
-            import ifcopenshell
-            out = os.path.join(tmp, "walls-%d.ifc" % n)
-            (seconds,) = run(["--child", "convert", "--db", db, "--out", out])
-            f = ifcopenshell.open(out)
-            print("              (b) conversion %.2f s = %7.1f us/wall  (%d IfcWall, %d IfcOpeningElement)"
-                  % (float(seconds), float(seconds) / n * 1e6, len(f.by_type("IfcWall")),
-                     len(f.by_type("IfcOpeningElement"))))
+            _, read = run(["--child", "per-wall", "--db", db])
+            print("              reading them with one statement per wall: %.3f s  = %6.2f us/wall"
+                  % (float(read), float(read) / n * 1e6))
+        print("              (b) conversion %.2f s = %7.1f us/wall  (%d IfcWall)"
+              % (seconds, seconds / n * 1e6, len(f.by_type("IfcWall"))))
+        sys.stdout.flush()
+    shutil.rmtree(tmp)
 
 
 if __name__ == "__main__":

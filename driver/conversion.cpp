@@ -384,15 +384,14 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
 void Conversion::buildStoreys() {
     for (const StdFlrRow& stdFlr : stdFlrs_) {
-        stdFlrID_ = stdFlr.ID;
         std::vector<const FloorRow*> sameFloors, otherFloors;
         for (const FloorRow& f : floors_) {
-            if (!same_value(f.StdFlrID, stdFlrID_)) continue;
+            if (!same_value(f.StdFlrID, stdFlr.ID)) continue;
             (same_value(f.Height, stdFlr.Height) ? sameFloors : otherFloors).push_back(&f);
         }
         if (sameFloors.empty() && otherFloors.empty()) continue;
         if (sameFloors.empty()) {
-            py::print("标准层" + stdFlrID_.str() + "与其对应的实际楼层层高均不一致！");
+            py::print("标准层" + stdFlr.ID.str() + "与其对应的实际楼层层高均不一致！");
             continue;
         }
         auto byElevation = [](const FloorRow* a, const FloorRow* b) { return a->LevelB.v < b->LevelB.v; };
@@ -431,12 +430,12 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
 
     // The rows of this standard floor, in the order of the whole model's lists.
-    const auto fBeams = of_floor(beams_, stdFlrID_);
-    const auto fSubBeams = of_floor(subBeams_, stdFlrID_);
-    const auto fColumns = of_floor(columns_, stdFlrID_);
-    const auto fWalls = of_floor(walls_, stdFlrID_);
-    const auto fBraces = of_floor(braces_, stdFlrID_);
-    const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlrID_);
+    const auto fBeams = of_floor(beams_, stdFlr.ID);
+    const auto fSubBeams = of_floor(subBeams_, stdFlr.ID);
+    const auto fColumns = of_floor(columns_, stdFlr.ID);
+    const auto fWalls = of_floor(walls_, stdFlr.ID);
+    const auto fBraces = of_floor(braces_, stdFlr.ID);
+    const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlr.ID);
     for (const WallRow* w : fWalls) requireEnds(*w);
     for (const CantiSlabRow* cs : fCantiSlabs) requireEnds(*cs);
 
@@ -483,7 +482,7 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
         const ProductList wall = utils::emit(*ifc_, utils::CreateWall(*w, stdFlr, walls, wallBeams, schema));
         if (wall.empty()) continue;  // a wall that cannot stand gets no openings
         objectlists.push_back(wall.front());
-        const auto holes = wallHoles_->of(stdFlrID_, w->GridID);
+        const auto holes = wallHoles_->of(stdFlr.ID, w->GridID);
         if (holes.empty()) continue;
         for (const ProductPtr& opening : utils::emit(*ifc_, utils::CreateHolesInWall(*w, holes))) {
             objectlists.push_back(opening);
@@ -541,9 +540,7 @@ ProductList Conversion::cloneObjects(const ProductList& objectlists) {
         result.push_back(copy);
         for (const ProductPtr& opening : p->openings) {
             ProductPtr openingCopy = createNewObj(*opening);
-            ifc_->create("IfcRelVoidsElement", create_guid(), ifc_->ownerHistory(), py::none(), py::none(), copy->entity,
-                         openingCopy->entity);
-            copy->openings.push_back(openingCopy);
+            utils::relateOpening(*ifc_, *copy, openingCopy);
             result.push_back(openingCopy);
         }
     }

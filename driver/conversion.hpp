@@ -62,8 +62,9 @@ private:
     void writeFloorList(const std::vector<BeamRow>& allBeams);
     // The standard-floor loop and what it schedules.
     void buildStoreys();
+    // The members of standard floor `stdFlr` (its rows, with its storey height).
     ProductList createObjsByStdFlr(const StdFlrRow& stdFlr);
-    // The slabs of the standard floor: panels, then their openings.
+    // The slabs of standard floor `stdFlr`: panels, then their openings.
     void createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists);
     void createItemForObj(Product& obj);
     ProductList cloneObjects(const ProductList& objectlists);
@@ -101,7 +102,6 @@ private:
     struct SlabTables;
     std::shared_ptr<SlabTables> slabTables_;
 
-    Num stdFlrID_;
     struct Storey {
         py::object entity;
         Num number;

@@ -61,7 +61,7 @@ struct Conversion::SlabTables {
 void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList& objectlists) {
     const utils::Schema schema{!ifc_->isIfc2x3()};
     for (const SlabRow& slab : slabs_) {
-        if (!same_value(slab.StdFlrID, stdFlrID_)) continue;
+        if (!same_value(slab.StdFlrID, stdFlr.ID)) continue;
         if (!slabTables_) slabTables_ = std::make_shared<SlabTables>(conn_);
         const SlabTables& t = *slabTables_;
 
@@ -79,8 +79,8 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         if (panels.empty()) continue;
         objectlists.insert(objectlists.end(), panels.begin(), panels.end());
 
-        if (!hasId || stdFlrID_.isNull()) continue;
-        const auto holes = lookUp(t.holes, std::pair{stdFlrID_.v, id});
+        if (!hasId || stdFlr.ID.isNull()) continue;
+        const auto holes = lookUp(t.holes, std::pair{stdFlr.ID.v, id});
         if (holes.empty()) continue;
         // Every panel gets the slab's openings, each box reaching through that panel.
         for (std::size_t i = 0; i < panels.size(); ++i) {

@@ -52,23 +52,4 @@ PYBIND11_MODULE(Beam, m) {
             return hostLinks(row, beam::getConnectBeams(row, floor.joints));
         },
         py::arg("beam"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
-
-    // The driver's per-standard-floor path: one joint index for the floor, then
-    // the links of every beam of `f_beams`, in its order (as getConnectBeams
-    // gives them one by one). Used to measure the topology on large floors.
-    m.def(
-        "_floorConnectBeams",
-        [](py::object f_beams, py::object f_columns, py::object f_walls) {
-            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
-            std::vector<std::optional<std::vector<beam::BeamLink>>> all;
-            {
-                py::gil_scoped_release unlocked;
-                all.reserve(floor.beams.size());
-                for (const BeamRow& b : floor.beams) all.push_back(beam::getConnectBeams(b, floor.joints));
-            }
-            py::list out;
-            for (std::size_t i = 0; i < all.size(); ++i) out.append(hostLinks(floor.beams[i], all[i]));
-            return out;
-        },
-        py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
 }

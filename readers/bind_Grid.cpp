@@ -31,30 +31,6 @@ py::list listOf(std::initializer_list<py::object> items) {
     return out;
 }
 
-// An outline entry as the host passes it: two points (a straight edge) or
-// three (centre, start, end), each point (X, Y, HDiff). The host's entries
-// carry no grid-line id.
-GridCord entryOf(py::handle entry) {
-    const std::size_t n = py::len(entry);
-    if (n != 2 && n != 3)
-        throw py::value_error("an outline entry holds two points (a straight edge) or three (centre and two ends), not " +
-                              std::to_string(n) + ": " + py::str(entry).cast<std::string>());
-    GridCord c;
-    for (std::size_t k = 0; k < n; ++k) {
-        const py::object p = item(entry, k);
-        if (py::len(p) != 3)
-            throw py::value_error("an outline point is (X, Y, HDiff): " + py::str(p).cast<std::string>());
-        c.points.push_back({to_num(item(p, 0)), to_num(item(p, 1)), to_num(item(p, 2))});
-    }
-    return c;
-}
-
-std::vector<GridCord> entriesOf(py::handle entries) {
-    std::vector<GridCord> out;
-    for (py::handle e : py::iter(entries)) out.push_back(entryOf(e));
-    return out;
-}
-
 double coordinate(py::handle p, std::size_t i) {
     const py::object v = item(p, i);
     if (!PyNumber_Check(v.ptr()) || PyUnicode_Check(v.ptr()))
@@ -90,7 +66,7 @@ PYBIND11_MODULE(Grid, m) {
     m.def(
         "sortGrids",
         [](py::object grids) -> py::object {
-            const std::vector<GridCord> entries = entriesOf(grids);
+            const std::vector<GridCord> entries = grid::hostOutline(grids);
             const grid::VertexOrder order = grid::orderVertices(entries);
             const py::list given(grids);
             if (order.unchainable) {
@@ -106,7 +82,7 @@ PYBIND11_MODULE(Grid, m) {
     m.def(
         "sortCords",
         [](py::object cords) -> py::object {
-            const std::vector<GridCord> entries = entriesOf(cords);
+            const std::vector<GridCord> entries = grid::hostOutline(cords);
             const grid::EdgeOrder order = grid::orderEdges(entries);
             const py::list given(cords);
             if (order.unchainable) {

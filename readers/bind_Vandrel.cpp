@@ -3,7 +3,6 @@
 
 #include "readers/boundary.hpp"
 #include "readers/vandrel.hpp"
-#include "readers/wall_holes.hpp"
 
 namespace py = pybind11;
 using namespace kormand;
@@ -43,23 +42,6 @@ PYBIND11_MODULE(Vandrel, m) {
         },
         py::arg("conn"), py::arg("stdFlrID"), py::arg("gridID"));
 
-    // The driver's path to the openings: every opening read once, then looked up
-    // per (standard floor, grid line) of `keys`. One list of rows per key.
-    m.def(
-        "_wallHolesByKey",
-        [](py::object conn, py::iterable keys) {
-            const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
-            py::list out;
-            for (py::handle key : keys) {
-                py::list rows;
-                for (const WallHoleRow* r : index.of(to_num(key[py::int_(0)]), to_num(key[py::int_(1)])))
-                    rows.append(r->py.obj);
-                out.append(rows);
-            }
-            return out;
-        },
-        py::arg("conn"), py::arg("keys"));
-
     m.def("isColinear", &vandrel::isColinear, py::arg("v0"), py::arg("v1"));
 
     m.def(
@@ -85,28 +67,4 @@ PYBIND11_MODULE(Vandrel, m) {
         "有共节点且方向与墙垂直的梁，并且无共节点方向相同的墙\n"
         "The beams at an angle to `wall` at each of its ends where no other wall continues it in line: "
         "(joint id, list of beam rows) pairs.");
-
-    // The driver's per-standard-floor path: one joint index for the floor, then
-    // (getConnectWalls, getConnectBeams) of every wall of `f_walls`, in its
-    // order. Used to measure the topology on large floors.
-    m.def(
-        "_floorConnections",
-        [](py::object f_beams, py::object f_columns, py::object f_walls) {
-            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
-            std::vector<std::vector<vandrel::WallLink>> walls;
-            std::vector<std::vector<vandrel::WallBeamsLink>> beams;
-            {
-                py::gil_scoped_release unlocked;
-                for (const WallRow& w : floor.walls) {
-                    walls.push_back(vandrel::getConnectWalls(w, floor.joints));
-                    beams.push_back(vandrel::getConnectBeams(w, floor.joints));
-                }
-            }
-            py::list out;
-            for (std::size_t i = 0; i < floor.walls.size(); ++i)
-                out.append(py::make_tuple(hostWallLinks(floor.walls[i], walls[i]),
-                                          hostBeamLinks(floor.walls[i], beams[i])));
-            return out;
-        },
-        py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));
 }

@@ -38,6 +38,12 @@ struct GridCord {
     GridCord reversed() const;
 };
 
+// An outline as the host passes it (as getCordByGrids hands it over): entries
+// of two points (a straight edge) or three (centre, start, end), each point
+// (X, Y, HDiff). The host's entries carry no grid-line id. An entry or a point
+// of another length is a ValueError that quotes it.
+std::vector<GridCord> hostOutline(py::handle entries);
+
 // The slab's grid lines, one entry per id of `gridsID` (integers, each followed
 // by a comma; a missing last comma drops no id), in that order. None, after
 // the line "ID {}网格线未定义或有错误", when a grid line or its axis is missing.

@@ -6,6 +6,7 @@ import numpy as np
 import pytest
 
 import App
+import Grid
 import Utils
 from conversion import convert, in_both_schemas, model, named, two_floor_model, valid_conversion
 from shapes import Shape, body_item, body_representation
@@ -423,6 +424,20 @@ def test_CreateSlab_builds_a_host_given_row_and_outline(ifcfile):
     made = Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, cords, [], [])
     assert [p.Name for p in made] == ["Slab_12_1", "Slab_12_2"]
     assert Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, None, [], []) == []
+
+
+@pytest.mark.parametrize("bad, message", [
+    ([(0, 0, 0)], r"an outline entry holds two points \(a straight edge\) or three \(centre and two ends\), "
+                  r"not 1: \[\(0, 0, 0\)\]"),
+    ([(0, 0, 0), (6000, 0)], r"an outline point is \(X, Y, HDiff\): \(6000, 0\)"),
+])
+def test_a_host_outline_of_the_wrong_shape_is_one_error_for_slabs_and_outline_orders(ifcfile, bad, message):
+    row = (1, "0,6000,6000,0,", "0,0,4000,4000,", "0,0,0,0,", 120, None, 12, "")
+    cords = [[(0, 0, 0), (6000, 0, 0)], bad]
+    with pytest.raises(ValueError, match="^%s$" % message):
+        Utils.CreateSlab(ifcfile, row, (1, 3000, "0,120,0", 1), 120.0, cords, [], [])
+    with pytest.raises(ValueError, match="^%s$" % message):
+        Grid.sortCords(cords)
 
 
 # ---------------------------------------------------------------- validity

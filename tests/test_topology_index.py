@@ -1,8 +1,9 @@
-"""The joint topologies look members up through a joint index built once per
-standard floor. Their results must be those of a full scan of the floor's lists
-per member end: the same partners, in the same order, as the very rows passed.
-The scan below is the plain form of the joint rules, checked against both the
-per-member functions and the per-floor path on random floors."""
+"""The joint topologies look members up through a joint index of the standard
+floor. Their results must be those of a full scan of the floor's lists per
+member end: the same partners, in the same order, as the very rows passed. The
+scan below is the plain form of the joint rules, checked against the host's
+functions (each builds the floor's index and asks it, as the conversion does)
+on random floors."""
 import random
 
 import pytest
@@ -112,7 +113,6 @@ def test_beam_links_through_the_joint_index_are_those_of_a_full_scan(seed):
     beams, columns, walls = random_floor(seed)
     expected = [ids(scan_beam_links(b, beams, columns, walls)) for b in beams]
     assert any(e for e in expected)
-    assert [ids(links) for links in Beam._floorConnectBeams(beams, columns, walls)] == expected
     assert [ids(Beam.getConnectBeams(b, beams, columns, walls)) for b in beams] == expected
 
 
@@ -121,6 +121,5 @@ def test_wall_links_through_the_joint_index_are_those_of_a_full_scan(seed):
     beams, columns, walls = random_floor(seed)
     expected = [tuple(ids(x) for x in scan_wall_links(w, beams, columns, walls)) for w in walls]
     assert any(e[0] for e in expected) and any(e[1] for e in expected)
-    assert [tuple(ids(x) for x in pair) for pair in Vandrel._floorConnections(beams, columns, walls)] == expected
     assert [(ids(Vandrel.getConnectWalls(w, beams, columns, walls)),
              ids(Vandrel.getConnectBeams(w, beams, columns, walls))) for w in walls] == expected

@@ -151,9 +151,10 @@ def test_a_solid_frame_of_its_own_sweeps_along_its_axis_and_leaves_the_shared_pl
 
 @pytest.mark.parametrize("solid_position, shared", [
     (Vector(0.001, 0, 0), True),   # equal to the origin by Vector equality
-    ((0.001, 0, 0), False),        # three numbers count only when exactly 0
+    ((0.001, 0, 0), True),         # three numbers likewise, as the member builders' frames
     ((0, 0, 0), True),
     (Vector(0, 0, 0.01), False),
+    ((0, 0, 0.01), False),
 ])
 def test_the_solid_frame_is_the_shared_placement_only_at_the_origin(ifc2x3, solid_position, shared):
     item = body_item(straight(ifc2x3, solid_position=solid_position))

@@ -9,8 +9,8 @@ import Sect
 import Utils
 import Vandrel
 import rows
-from conversion import connect
-from modeldb import ModelDB
+from conversion import connect, convert
+from modeldb import SCHEMA, ModelDB
 from shapes import Shape, body_item, use_model_units
 
 
@@ -206,19 +206,39 @@ def test_a_wall_field_the_openings_need_that_is_missing_is_an_error_naming_the_w
 
 # ---------------------------------------------------------------- the opening index
 
-def test_the_opening_index_answers_every_floor_and_grid_line_as_the_per_wall_reader_does(tmp_path):
-    db = ModelDB(str(tmp_path / "model.db"))
+def test_every_wall_of_a_conversion_gets_the_openings_the_per_wall_reader_reads_for_it(tmp_path, capsys):
+    # The opening table keys its rows by reals (1.0): the database matches them
+    # with the walls' integer keys, and so must the conversion's opening index.
+    db = ModelDB(str(tmp_path / "model.db"), tables=[t for t in SCHEMA if t != "tblWallHole"])
+    db.conn.execute("CREATE TABLE tblWallHole (ID INTEGER, StdFlrID REAL, GridID REAL, SectID INTEGER, "
+                    "Ecc REAL, HDiff REAL)")
+    db.project()
     floors = [db.std_floor(n, 3000) for n in (1, 2, 3)]
-    lines = {sf: [db.line(sf, (0, 1000 * i), (6000, 1000 * i)) for i in range(4)] for sf in floors}
-    # Openings of every floor and line, interleaved, some lines with none.
+    sect = db.wall_sect(200)
+    lines = {}
+    for n, sf in enumerate(floors):
+        db.floor(sf, 3000 * n, 3000, n + 1)
+        lines[sf] = [db.line(sf, (0, 1000 * i), (6000, 1000 * i)) for i in range(4)]
+        for grid in lines[sf]:
+            db.wall(sf, grid, sect)
+    # Openings of every floor and line, interleaved; the last line of each floor has none.
     for k in range(40):
         sf = floors[k % 3]
-        grid = lines[sf][(k * 7) % 3]
-        db.wall_hole(sf, grid, 600 + k, 900 + k, ecc=(k % 5) - 2, hdiff=10 * k)
+        db.wall_hole(sf, lines[sf][(k * 7) % 3], 600 + k, 900 + k, ecc=(k % 5) - 2, hdiff=10 * k)
+    # An opening whose size row is missing: left out after a line naming the wall and its place.
     db.add("tblWallHole", StdFlrID=floors[1], GridID=lines[floors[1]][0], SectID=999, Ecc=1, HDiff=0)
     conn = connect(db)
-    keys = [(sf, g) for sf in floors for g in lines[sf]]
-    keys += [(float(floors[0]), float(lines[floors[0]][0])), (99, 1), (None, None), (floors[0], "x")]
-    by_index = Vandrel._wallHolesByKey(conn, keys)
-    assert by_index == [Vandrel.getWallHoles(conn, sf, g) for sf, g in keys]
-    assert sum(len(found) for found in by_index[:len(floors) * 4]) == 41
+    expected, missing = {}, []
+    for w in Vandrel.getVandrels(conn):
+        rows = Vandrel.getWallHoles(conn, w[0], w[3])
+        expected["Wall_%d" % w[1]] = [(b, h) for _, _, b, h in rows if b is not None]
+        missing += ["Wall_%d, 洞口%d尺寸未定义" % (w[1], k + 1) for k, row in enumerate(rows) if row[2] is None]
+    assert sum(len(sizes) for sizes in expected.values()) == 40 and len(missing) == 1
+
+    f = convert(db.path, tmp_path / "model.ifc")
+    made = {name: [] for name in expected}
+    for rel in f.by_type("IfcRelVoidsElement"):
+        area = rel.RelatedOpeningElement.Representation.Representations[0].Items[0].SweptArea
+        made[rel.RelatingBuildingElement.Name].append((area.XDim, area.YDim))
+    assert made == expected
+    assert capsys.readouterr().out.splitlines() == missing

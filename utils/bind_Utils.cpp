@@ -3,11 +3,9 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
-#include <chrono>
 #include <string>
 
 #include "app/host_vector.hpp"
-#include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "utils/assembly.hpp"
 #include "utils/beam.hpp"
@@ -49,14 +47,6 @@ Vector directionArg(py::handle d) {
     return kormand::as_vector(d);
 }
 
-// Whether the solid frame's origin is the member frame's: a Vector by Vector
-// equality, three numbers only when all are exactly 0.
-bool isOrigin(py::handle p) {
-    if (py::isinstance<Vector>(p)) return p.cast<Vector>() == Vector(0.0, 0.0, 0.0);
-    const Vector v = kormand::as_vector(p);
-    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
 py::handle optionalEntity(py::handle h) { return h.is_none() ? py::handle() : h; }
 
 std::vector<kormand::utils::ClipPlane> clipPlanesArg(py::handle clipPlanes) {
@@ -82,7 +72,7 @@ kormand::utils::Paras parasArg(py::handle paras) {
 }
 
 // ---------------------------------------------------------------------------
-// Element builders
+// Shared element builders
 
 py::object CreateStraightStructure(py::object ifcFile, const std::string& structureType, const std::string& Name,
                                    py::handle section, double L, py::handle position, py::handle direction,
@@ -99,10 +89,7 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     s.refDirection = directionArg(refDirection);
     const Vector solidDirection = directionArg(solid_direction);
     const Vector solidRefDirection = directionArg(solid_refDirection);
-    const bool defaultFrame = isOrigin(solid_position) && solidDirection.same(Vector(0.0, 0.0, 1.0)) &&
-                              solidRefDirection.same(Vector(1.0, 0.0, 0.0));
-    if (!defaultFrame)
-        s.solid = kormand::utils::SolidFrame{kormand::as_vector(solid_position), solidDirection, solidRefDirection};
+    s.solid = kormand::utils::solidFrame(kormand::as_vector(solid_position), solidDirection, solidRefDirection);
     s.clipPlanes = clipPlanesArg(clip_planes);
     s.section2 = optionalEntity(section2);
     s.unite = optionalEntity(unite);
@@ -125,6 +112,24 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
+// The host passes a material, which is not read: every element gets "Concrete".
+void AddMaterial(py::object ifcfile, py::handle element, py::handle /*mat*/) {
+    kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
+}
+
+py::object CreateAssembly(py::object ifcfile, const std::string& name, py::handle elements) {
+    return kormand::utils::CreateAssembly(IfcFile(std::move(ifcfile)), name, elements);
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+double getHeightOfSect(double kind, py::handle paras) { return kormand::utils::getHeightOfSect(kind, parasArg(paras)); }
+
+Vector reviseDirection(const Vector& v, double kind, py::handle paras) {
+    return kormand::utils::reviseDirection(v, kind, parasArg(paras));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -132,6 +137,8 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
 
 namespace kormand::utils::host {
 namespace {
+
+// Offset centre lines and eccentric joints of beams and walls.
 
 py::tuple findIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     const auto [px, py_] = utils::findIntersection(x1, y1, x2, y2, x3, y3, x4, y4);
@@ -346,49 +353,14 @@ py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallH
     return entities(emit(f, plan));
 }
 
-// The driver's wall-opening path without creating entities: every opening of
-// the model read once, then the plans of all `walls`. Returns (openings
-// planned, seconds reading, seconds planning). Measures the index and the
-// planning on large models.
-py::tuple planAllWallHoles(py::handle conn, py::handle walls) {
-    using clock = std::chrono::steady_clock;
-    const std::vector<WallRow> rows = records<WallRow>(walls);
-    const auto start = clock::now();
-    const vandrel::WallHoleIndex index = vandrel::readAllWallHoles(conn);
-    const auto read = clock::now();
-    std::size_t openings = 0;
-    {
-        py::gil_scoped_release release;
-        for (const WallRow& w : rows) {
-            const auto holes = index.of(w.FloorId, w.GridID);
-            if (!holes.empty()) openings += utils::CreateHolesInWall(w, holes).elements.size();
-        }
-    }
-    const auto planned = clock::now();
-    const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
-    return py::make_tuple(openings, seconds(read - start), seconds(planned - read));
-}
+// ---------------------------------------------------------------------------
+// Slabs
 
-// A slab outline as the host passes it (Grid.getCordByGrids): entries of two
-// points (a straight edge) or three (centre, start, end), each (X, Y, HDiff);
-// None when the reader could not read it.
+// A slab outline as the host passes it (Grid.getCordByGrids); None when the
+// reader could not read it.
 std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
     if (cords.is_none()) return std::nullopt;
-    std::vector<grid::GridCord> out;
-    for (py::handle entry : cords) {
-        const py::sequence points = py::reinterpret_borrow<py::sequence>(entry);
-        if (py::len(points) != 2 && py::len(points) != 3)
-            throw py::value_error("an outline entry holds two points (a straight edge) or three (centre and two ends), "
-                                  "not " + std::to_string(py::len(points)));
-        grid::GridCord c;
-        for (py::handle p : points) {
-            const py::sequence xyz = py::reinterpret_borrow<py::sequence>(p);
-            if (py::len(xyz) != 3) throw py::value_error("an outline point is (X, Y, HDiff)");
-            c.points.push_back({to_num(xyz[0]), to_num(xyz[1]), to_num(xyz[2])});
-        }
-        out.push_back(std::move(c));
-    }
-    return out;
+    return grid::hostOutline(cords);
 }
 
 py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
@@ -555,25 +527,14 @@ PYBIND11_MODULE(Utils, m) {
     m.attr("Vector") = App.attr("Vector");
     m.attr("config") = py::module_::import("config");
 
+    namespace host = kormand::utils::host;
+
+    // --- Shared element builders --------------------------------------------------
     m.def("create_guid", &kormand::create_guid, "A new 22-character IFC GlobalId from a new time-based UUID.");
-
-    // --- Assemblies and materials ---------------------------------------------
-    m.def(
-        "AddMaterial",
-        [](py::object ifcfile, py::handle element, py::handle /*mat*/) {
-            kormand::utils::AddMaterial(IfcFile(std::move(ifcfile)), element);
-        },
-        py::arg("ifcfile"), py::arg("element"), py::arg("mat"),
-        "Relates the element to a new material named \"Concrete\"; mat is not read.");
-    m.def(
-        "CreateAssembly",
-        [](py::object ifcfile, const std::string& name, py::handle elements) {
-            return kormand::utils::CreateAssembly(IfcFile(std::move(ifcfile)), name, elements);
-        },
-        py::arg("ifcfile"), py::arg("name"), py::arg("elements"),
-        "A new IfcElementAssembly that aggregates the elements, in their order.");
-
-    // --- Element builders ------------------------------------------------------
+    m.def("AddMaterial", &AddMaterial, py::arg("ifcfile"), py::arg("element"), py::arg("mat"),
+          "Relates the element to a new material named \"Concrete\"; mat is not read.");
+    m.def("CreateAssembly", &CreateAssembly, py::arg("ifcfile"), py::arg("name"), py::arg("elements"),
+          "A new IfcElementAssembly that aggregates the elements, in their order.");
     m.def("CreateStraightStructure", &CreateStraightStructure, py::arg("ifcFile"), py::arg("structureType"),
           py::arg("Name"), py::arg("section"), py::arg("L"), py::arg("position"), py::arg("direction"),
           py::arg("refDirection"), py::arg("solid_position") = py::make_tuple(0.0, 0.0, 0.0),
@@ -585,8 +546,14 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("section"), py::arg("axis"), py::arg("angle"), py::arg("position"), py::arg("direction"),
           py::arg("refDirection"), "A new element whose body is the section revolved about the axis by angle degrees.");
 
-    // --- Offset centre lines, eccentric joints, beam joint trimming ---------------
-    namespace host = kormand::utils::host;
+    // --- Sections -------------------------------------------------------------------
+    m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+    m.def("getHeightOfSect", &getHeightOfSect, py::arg("kind"), py::arg("paras"),
+          "The depth of a section from its kind and parameter list.");
+    m.def("reviseDirection", &reviseDirection, py::arg("v"), py::arg("kind"), py::arg("paras"),
+          "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
+
+    // --- Offset centre lines and eccentric joints of beams and walls ------------------
     m.def("findIntersection", &host::findIntersection, py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
           py::arg("x3"), py::arg("y3"), py::arg("x4"), py::arg("y4"),
           "The crossing point (px, py) of the line through (x1, y1), (x2, y2) and the line through "
@@ -596,11 +563,61 @@ PYBIND11_MODULE(Utils, m) {
           "(type \"beam\" or a wall row).");
     m.def("reviseEcc", &host::reviseEcc, py::arg("target"), py::arg("reference"), py::arg("jt"), py::arg("type"),
           "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
+
+    // --- Columns ----------------------------------------------------------------------
+    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
+          py::arg("column"), py::arg("stdFlr"),
+          "The elements of one column row: one column, or the assembly of a two-material column; "
+          "empty when skipped.");
+
+    // --- Beams ------------------------------------------------------------------------
+    m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
+          py::arg("connectBeams"),
+          "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
+          "empty when skipped.");
     m.def("adjustBeam", &host::adjustBeam, py::arg("beam"), py::arg("connectBeams"),
           "The beam's plan ends trimmed at its joints and the clip planes of its skew ends: "
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
-    // --- Walls -------------------------------------------------------------------------
+    // --- Secondary beams ----------------------------------------------------------------
+    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
+          py::arg("beam"), py::arg("stdFlr"),
+          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
+          "empty when skipped.");
+
+    // --- Braces -------------------------------------------------------------------------
+    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
+          py::arg("brace"), py::arg("stdFlr"),
+          "The elements of one brace row: one member, or the assembly of a two-material brace; "
+          "empty when skipped.");
+
+    // --- Slabs --------------------------------------------------------------------------
+    m.def("CreateSlab", &host::CreateSlab, py::arg("ifcfile"), py::arg("slab"), py::arg("stdFlr"), py::arg("flr_tk"),
+          py::arg("cords"), py::arg("adj_beams"), py::arg("slabProps"),
+          "The panels of one slab row: one plate, the two triangles of a warped quadrilateral, or none.");
+    m.def("getSlabThick", &host::getSlabThick, py::arg("slab"), py::arg("flr_tk"),
+          "The slab's thickness: 9999 is the floor's default, 0 the nominal 10.");
+    m.def("adjustPoints", &host::adjustPoints, py::arg("points"),
+          "(normal, points): a triangle's upward normal and its corners counter-clockwise about it.");
+    m.def("createBooleanSolids", &host::createBooleanSolids, py::arg("ifcfile"), py::arg("slabProps"), py::arg("tk"),
+          py::arg("flr_height"), py::arg("cc"), py::arg("points") = py::none(),
+          "The (cut, union) solids of a folded slab's panel in its member frame; either None when left out.");
+
+    // --- Cantilever slabs ---------------------------------------------------------------
+    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
+          py::arg("flr_tk"), py::arg("slabs"),
+          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
+          "cantilever is skipped after a printed line.");
+    m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
+          "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
+          "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");
+
+    // --- Slab openings ------------------------------------------------------------------
+    m.def("CreateHolesInSlab", &host::CreateHolesInSlab, py::arg("ifcfile"), py::arg("s"), py::arg("slab"),
+          py::arg("slabHoles"), py::arg("flr_tk"),
+          "The openings of a slab panel, one IfcOpeningElement per rectangular row, in row order.");
+
+    // --- Walls --------------------------------------------------------------------------
     m.def("CreateWall", &host::CreateWall, py::arg("ifcfile"), py::arg("wall"), py::arg("stdFlr"),
           py::arg("connectWalls"), py::arg("connectBeams"),
           "The IfcWall of one wall row, run into the walls and beams joined at its ends; None when the wall "
@@ -612,58 +629,12 @@ PYBIND11_MODULE(Utils, m) {
           py::arg("wall_origin"),
           "The wall's plan ends extended to the far face of the beams joined at them: (x1, y1, x2, y2).");
 
-    // --- Section rules -----------------------------------------------------------
-    m.def(
-        "getHeightOfSect",
-        [](double kind, py::handle paras) { return kormand::utils::getHeightOfSect(kind, parasArg(paras)); },
-        py::arg("kind"), py::arg("paras"), "The depth of a section from its kind and parameter list.");
-    m.def(
-        "reviseDirection",
-        [](const Vector& v, double kind, py::handle paras) {
-            return kormand::utils::reviseDirection(v, kind, parasArg(paras));
-        },
-        py::arg("v"), py::arg("kind"), py::arg("paras"),
-        "A tapered beam's extrusion vector tilted so that both end sections stay flush with its top.");
-    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
-          py::arg("beam"), py::arg("stdFlr"),
-          "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
-          "empty when skipped.");
-    m.def("CreateBeam", &host::CreateBeam, py::arg("ifcfile"), py::arg("beam"), py::arg("stdFlr"),
-          py::arg("connectBeams"),
-          "The products of one beam row, trimmed at its joints: one beam, or the assembly of a composite beam; "
-          "empty when skipped.");
-    m.def("createBooleanSolids", &host::createBooleanSolids, py::arg("ifcfile"), py::arg("slabProps"), py::arg("tk"),
-          py::arg("flr_height"), py::arg("cc"), py::arg("points") = py::none(),
-          "The (cut, union) solids of a folded slab's panel in its member frame; either None when left out.");
-    m.def("CreateHolesInSlab", &host::CreateHolesInSlab, py::arg("ifcfile"), py::arg("s"), py::arg("slab"),
-          py::arg("slabHoles"), py::arg("flr_tk"),
-          "The openings of a slab panel, one IfcOpeningElement per rectangular row, in row order.");
-    m.def("IsTaper", &kormand::utils::IsTaper, py::arg("kind"), "Whether the section kind is tapered.");
+    // --- Wall openings ------------------------------------------------------------------
+    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
+          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
+          "the caller relates them to the wall.");
 
-    // --- Slabs ----------------------------------------------------------------------
-    m.def("CreateSlab", &host::CreateSlab, py::arg("ifcfile"), py::arg("slab"), py::arg("stdFlr"), py::arg("flr_tk"),
-          py::arg("cords"), py::arg("adj_beams"), py::arg("slabProps"),
-          "The panels of one slab row: one plate, the two triangles of a warped quadrilateral, or none.");
-    m.def("getSlabThick", &host::getSlabThick, py::arg("slab"), py::arg("flr_tk"),
-          "The slab's thickness: 9999 is the floor's default, 0 the nominal 10.");
-    m.def("adjustPoints", &host::adjustPoints, py::arg("points"),
-          "(normal, points): a triangle's upward normal and its corners counter-clockwise about it.");
-
-    // --- Member builders ---------------------------------------------------------
-    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
-          py::arg("column"), py::arg("stdFlr"),
-          "The elements of one column row: one column, or the assembly of a two-material column; "
-          "empty when skipped.");
-    // --- Cantilever slabs ----------------------------------------------------------
-    m.def("CreateCantiSlab", &host::CreateCantiSlab, py::arg("ifcfile"), py::arg("cs"), py::arg("stdFlr"),
-          py::arg("flr_tk"), py::arg("slabs"),
-          "The one IfcSlab of a cantilever-slab row, a strip beside its straight or arc edge; None when the "
-          "cantilever is skipped after a printed line.");
-    m.def("getCantiSlabThick", &host::getCantiSlabThick, py::arg("cs"), py::arg("flr_tk"), py::arg("slabs"),
-          "The thickness of a cantilever slab: its own, the floor default for 9999, or for 0 that of the first "
-          "slab bounded by its grid line (the floor default, after a printed line, when no slab is).");
-
-    // --- Face geometry -------------------------------------------------------------
+    // --- Faces of the host's solids -------------------------------------------------------
     m.def("intersecLinePlane", &host::intersecLinePlane, py::arg("A"), py::arg("B"), py::arg("plane"),
           "Where the line through A and B meets the plane of the face: a new Vector, A itself when the line lies "
           "in the plane, None when it runs parallel to it.");
@@ -672,13 +643,4 @@ PYBIND11_MODULE(Utils, m) {
           "from there.");
     m.def("distance", &host::distance, py::arg("vertex1"), py::arg("vertex2"),
           "The 3-D distance of two vertices.");
-
-    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
-          py::arg("brace"), py::arg("stdFlr"),
-          "The elements of one brace row: one member, or the assembly of a two-material brace; "
-          "empty when skipped.");
-    m.def("CreateHolesInWall", &host::CreateHolesInWall, py::arg("ifcfile"), py::arg("wall"), py::arg("wallHoles"),
-          "The openings of one wall row, one IfcOpeningElement \"Wall_Hole\" per usable opening row, in row order; "
-          "the caller relates them to the wall.");
-    m.def("_planAllWallHoles", &host::planAllWallHoles, py::arg("conn"), py::arg("walls"));
 }

@@ -37,7 +37,7 @@ struct StraightStructure {
     Vector direction{0.0, 0.0, 1.0};     // member frame +Z
     Vector refDirection{1.0, 0.0, 0.0};  // member frame +X
     // None: the solid stands in the member frame itself and takes the shared
-    // identity placement (see defaultSolidFrame).
+    // identity placement (see solidFrame).
     std::optional<SolidFrame> solid;
     std::vector<ClipPlane> clipPlanes;  // applied in order
     py::handle section2;  // end profile: the solid is tapered (IFC4 only)
