@@ -12,6 +12,7 @@
 #include "core/finite.hpp"
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
+#include "driver/temporary_files.hpp"
 #include "readers/beam.hpp"
 #include "readers/joints.hpp"
 #include "readers/vandrel.hpp"
@@ -47,11 +48,24 @@ fs::path floor_list_path(const std::string& output) {
     return out.parent_path() / (out.filename().string() + ".json");
 }
 
-// A hidden name beside `path` for writing it before it is renamed into place.
+// A hidden name beside `path` for writing it before it is moved into place.
 std::string part_path(const fs::path& path) {
     return (path.parent_path() / ("." + path.filename().string() + "." + create_guid() + ".part")).string();
 }
 
+// Writes the file `target` by `write`(path): into a hidden temporary folder of
+// the conversion beside it, from which it is moved into place when complete.
+// The folder takes whatever the writer leaves (the IFC library's writer makes
+// a temporary file of its own) and is removed at the end, also when the write
+// fails and when SIGTERM ends the process, so that no partial file is left and
+// an earlier file at `target` stays as it was.
+template <typename Write>
+void writeReplacing(const fs::path& target, Write&& write) {
+    const TemporaryFolder part(part_path(target));
+    const std::string written = (fs::path(part.path()) / target.filename()).string();
+    write(written);
+    py::module_::import("os").attr("replace")(written, target.string());
+}
 
 // Sum of two numbers as the host adds them: integers stay integers.
 Num add(const Num& a, const Num& b) {
@@ -124,6 +138,8 @@ void Create(const std::string& input, const std::string& output, bool mt) {
         py::gil_scoped_release release;
         turn.lock();
     }
+    // Until the conversion returns, SIGTERM removes its temporary files.
+    const SigtermCleanup cleanup;
     Conversion conversion(input, output, mt);
     lastPooledRows = 0;
     conversion.run();
@@ -211,13 +227,7 @@ void Conversion::createIfcFile(const std::string& schema) {
     // parses; the file is removed once read, also when writing or reading it fails.
     py::module_ os = py::module_::import("os");
     py::tuple made = py::module_::import("tempfile").attr("mkstemp")(py::arg("suffix") = ".ifc");
-    struct RemovedAtEnd {
-        std::string path;
-        ~RemovedAtEnd() {
-            std::error_code ec;
-            fs::remove(path, ec);
-        }
-    } temporary{made[1].cast<std::string>()};
+    const TemporaryFile temporary(made[1].cast<std::string>());
     try {
         os.attr("write")(made[0], py::bytes(header));
     } catch (...) {
@@ -225,7 +235,7 @@ void Conversion::createIfcFile(const std::string& schema) {
         throw;
     }
     os.attr("close")(made[0]);
-    py::object file = py::module_::import("ifcopenshell").attr("open")(temporary.path);
+    py::object file = py::module_::import("ifcopenshell").attr("open")(temporary.path());
     ifc_ = std::make_unique<IfcFile>(file);
 
     py::module_ config = py::module_::import("config");
@@ -359,11 +369,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         records.append(rec);
     }
 
-    // Written under a temporary name and renamed into place when complete, so a
-    // failed write leaves an earlier floor list as it was and no partial file.
-    const fs::path listPath = floor_list_path(output_);
-    const std::string part = part_path(listPath);
-    try {
+    writeReplacing(floor_list_path(output_), [&](const std::string& part) {
         py::object fp = py::module_::import("builtins").attr("open")(part, "w");
         try {
             py::module_::import("json").attr("dump")(records, fp);
@@ -372,12 +378,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             throw;
         }
         fp.attr("close")();
-        py::module_::import("os").attr("replace")(part, listPath.string());
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(part, ec);
-        throw;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- storeys
@@ -633,18 +634,7 @@ void Conversion::spatialStructure() {
 }
 
 void Conversion::writeIfc() {
-    // Written under a temporary name beside the output and renamed when
-    // complete, so a failed write never leaves a partial file at `output`.
-    py::module_ os = py::module_::import("os");
-    const std::string part = part_path(fs::path(output_));
-    try {
-        ifc_->file().attr("write")(part);
-        os.attr("replace")(part, output_);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(part, ec);
-        throw;
-    }
+    writeReplacing(fs::path(output_), [&](const std::string& part) { ifc_->file().attr("write")(part); });
 }
 
 }  // namespace kormand::driver
