@@ -243,7 +243,8 @@ void Conversion::createIfcFile(const std::string& schema) {
     const std::string header = fill_header(values);
 
     // The filled header goes through a temporary file, which the IFC library
-    // parses; the file is removed once read, also when writing or reading it fails.
+    // parses; the file is removed once read, also when writing or reading it
+    // fails or SIGTERM ends the process.
     py::module_ os = py::module_::import("os");
     py::tuple made = py::module_::import("tempfile").attr("mkstemp")(py::arg("suffix") = ".ifc");
     const TemporaryFile temporary(made[1].cast<std::string>());
