@@ -12,6 +12,7 @@
 #include "core/finite.hpp"
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
+#include "driver/temporary_files.hpp"
 #include "readers/beam.hpp"
 #include "readers/joints.hpp"
 #include "readers/vandrel.hpp"
@@ -47,16 +48,48 @@ fs::path floor_list_path(const std::string& output) {
     return out.parent_path() / (out.filename().string() + ".json");
 }
 
-// A hidden name beside `path` for writing it before it is renamed into place.
+// A hidden name beside `path` for writing it before it is moved into place.
 std::string part_path(const fs::path& path) {
     return (path.parent_path() / ("." + path.filename().string() + "." + create_guid() + ".part")).string();
 }
 
+// Writes the file `target` by `write`(path): into a hidden temporary folder of
+// the conversion beside it, from which it is moved into place when complete.
+// The folder takes whatever the writer leaves (the IFC library's writer makes
+// a temporary file of its own) and is removed at the end, also when the write
+// fails and when SIGTERM ends the process, so that no partial file is left and
+// an earlier file at `target` stays as it was.
+template <typename Write>
+void writeReplacing(const fs::path& target, Write&& write) {
+    const TemporaryFolder part(part_path(target));
+    const std::string written = (fs::path(part.path()) / target.filename()).string();
+    write(written);
+    py::module_::import("os").attr("replace")(written, target.string());
+}
 
-// Sum of two numbers as the host adds them: integers stay integers.
-Num add(const Num& a, const Num& b) {
-    if (a.isInt() && b.isInt()) return Num::integer(static_cast<long long>(a.v) + static_cast<long long>(b.v));
-    return Num::real(a.v + b.v);
+std::string reprText(py::handle value) { return py::repr(value).cast<std::string>(); }
+
+// A floor as the floor list's errors name it: by its number, or by its ID
+// where the number is not an integer.
+std::string floorName(const FloorRow& f) {
+    return f.No.isInt() ? "floor " + f.No.str() : "floor (ID " + f.ID.str() + ")";
+}
+
+// Why a beam has no sound top at its first end (HDiff1 + the HDiff of its
+// first joint) for the floor list: the first offset missing or not a finite
+// number, or a sum that overflows.
+[[noreturn]] void unsoundTop(const BeamRow& b) {
+    const std::string name = "Beam_" + b.BeamID.str();
+    const std::string joint = "the offset (HDiff) of its joint " + b.Jt1ID.str();
+    if (b.Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
+    if (b.HDiff1.isNull()) throw py::value_error(name + ": its offset (HDiff1) is missing");
+    if (b.ZDiff1.isNull()) throw py::value_error(name + ": " + joint + " is missing");
+    const std::string hdiff1 = reprText(hostValue(b, &BeamRow::HDiff1));
+    const std::string zdiff1 = reprText(hostValue(b, &BeamRow::ZDiff1));
+    if (!std::isfinite(b.HDiff1.v)) core::notFinite(name, "its offset (HDiff1)", hdiff1);
+    if (!std::isfinite(b.ZDiff1.v)) core::notFinite(name, joint, zdiff1);
+    core::notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
+                    hdiff1 + " + " + zdiff1);
 }
 
 // The standard floor a member row belongs to (field 0 of every member row).
@@ -124,6 +157,8 @@ void Create(const std::string& input, const std::string& output, bool mt) {
         py::gil_scoped_release release;
         turn.lock();
     }
+    // Until the conversion returns, SIGTERM removes its temporary files.
+    const SigtermCleanup cleanup;
     Conversion conversion(input, output, mt);
     lastPooledRows = 0;
     conversion.run();
@@ -208,16 +243,11 @@ void Conversion::createIfcFile(const std::string& schema) {
     const std::string header = fill_header(values);
 
     // The filled header goes through a temporary file, which the IFC library
-    // parses; the file is removed once read, also when writing or reading it fails.
+    // parses; the file is removed once read, also when writing or reading it
+    // fails or SIGTERM ends the process.
     py::module_ os = py::module_::import("os");
     py::tuple made = py::module_::import("tempfile").attr("mkstemp")(py::arg("suffix") = ".ifc");
-    struct RemovedAtEnd {
-        std::string path;
-        ~RemovedAtEnd() {
-            std::error_code ec;
-            fs::remove(path, ec);
-        }
-    } temporary{made[1].cast<std::string>()};
+    const TemporaryFile temporary(made[1].cast<std::string>());
     try {
         os.attr("write")(made[0], py::bytes(header));
     } catch (...) {
@@ -225,7 +255,7 @@ void Conversion::createIfcFile(const std::string& schema) {
         throw;
     }
     os.attr("close")(made[0]);
-    py::object file = py::module_::import("ifcopenshell").attr("open")(temporary.path);
+    py::object file = py::module_::import("ifcopenshell").attr("open")(temporary.path());
     ifc_ = std::make_unique<IfcFile>(file);
 
     py::module_ config = py::module_::import("config");
@@ -279,40 +309,49 @@ void Conversion::readModel() {
 }
 
 void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
+    // Every value of the floor list is checked before the file is written, so
+    // that it is valid JSON and a value that cannot be written names its floor
+    // or its beam; nothing is written then, and an earlier floor list stays.
+
     // Highest beam top (HDiff1 + ZDiff1) per standard floor, over the beams in
-    // order; a beam without its offsets spoils its floor's figure (named when
-    // a floor asks for it).
+    // order: the first beam whose top is highest. A beam whose top is missing
+    // or not a finite number (any of them, the highest or not) makes the figure
+    // meaningless: it spoils its standard floor's figure and is named when a
+    // floor asks for that figure.
     struct Highest {
-        Num top = Num::real(0.0);
-        const BeamRow* missing = nullptr;
+        double top = 0.0;
+        const BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
+        const BeamRow* spoiled = nullptr;  // the first beam without a sound top
     };
     std::unordered_map<double, Highest> highest;
     for (const BeamRow& b : allBeams) {
+        if (std::isnan(b.FloorId.v)) continue;  // of no standard floor, so of no floor
         Highest& h = highest[b.FloorId.v];
-        if (b.HDiff1.isNull() || b.ZDiff1.isNull()) {
-            if (!h.missing) h.missing = &b;
-            continue;
+        if (h.spoiled) continue;
+        const double top = b.HDiff1.v + b.ZDiff1.v;  // NaN where either is missing
+        if (!std::isfinite(top)) {
+            h.spoiled = &b;
+        } else if (top > h.top) {
+            h.top = top;
+            h.beam = &b;
         }
-        const Num s = add(b.HDiff1, b.ZDiff1);
-        if (s.v > h.top.v) h.top = s;
     }
 
-    // Elevations and heights go into the floor list and the storeys: each must be a finite number.
     std::vector<const FloorRow*> order;
     for (const FloorRow& f : floors_) {
-        if (f.LevelB.isNull()) throw py::value_error("floor " + f.No.str() + " has no elevation");
+        const std::string floor = floorName(f);
+        // Elevations and heights go into the floor list and the storeys: each must be a finite number.
+        if (f.LevelB.isNull()) throw py::value_error(floor + " has no elevation");
         const struct {
             Num FloorRow::*field;
             const char* name;
         } numbers[] = {{&FloorRow::LevelB, "elevation (LevelB)"}, {&FloorRow::Height, "height (Height)"}};
         for (const auto& n : numbers)
             if (!std::isfinite((f.*n.field).v))
-                core::notFinite("floor " + f.No.str(), std::string("its ") + n.name,
-                                py::repr(hostValue(f, n.field)).cast<std::string>());
+                core::notFinite(floor, std::string("its ") + n.name, reprText(hostValue(f, n.field)));
         // The name, the number and the standard floor's number go into the
         // floor list as they are read; a BLOB (bytes) there is no text and no
         // number. A name that is a number stands for its text.
-        const std::string floor = std::isfinite(f.No.v) ? "floor " + f.No.str() : "floor (ID " + f.ID.str() + ")";
         const struct {
             py::object value;
             std::string what;
@@ -322,11 +361,31 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
                        "the number (No) of its standard floor " + f.StdFlrID.str() + " is not a number or text"}};
         for (const auto& l : listed)
             if (PyBytes_Check(l.value.ptr()))
-                throw py::type_error(floor + ": " + l.what + ": " + py::repr(l.value).cast<std::string>());
+                throw py::type_error(floor + ": " + l.what + ": " + reprText(l.value));
+        // The floor number sorts and names the floor's storey: an integer.
+        if (f.No.isNull()) throw py::value_error(floor + " has no number (No)");
+        if (!f.No.isInt())
+            throw py::value_error(floor + ": its number (No) is not an integer: " +
+                                  reprText(hostValue(f, &FloorRow::No)));
+        // The standard floor's number may be a text; a number there must be finite.
+        const py::object stdFlrNo = hostValue(f, &FloorRow::StdFlrNo);
+        if (PyFloat_Check(stdFlrNo.ptr()) && !std::isfinite(PyFloat_AS_DOUBLE(stdFlrNo.ptr())))
+            core::notFinite(floor, "the number (No) of its standard floor " + f.StdFlrID.str(), reprText(stdFlrNo));
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const FloorRow* a, const FloorRow* b) { return a->LevelB.v < b->LevelB.v; });
+
+    // Standard-floor numbers compare as the host compares them: numbers by
+    // value, a text with the same text.
+    std::vector<py::object> stdFlrNos;
+    stdFlrNos.reserve(floors_.size());
+    for (const FloorRow& f : floors_) stdFlrNos.push_back(hostValue(f, &FloorRow::StdFlrNo));
+    auto sameStdFlrNo = [&](const FloorRow& a, const FloorRow& b) {
+        if (same_value(a.StdFlrNo, b.StdFlrNo)) return true;
+        const py::object &x = stdFlrNos[&a - floors_.data()], &y = stdFlrNos[&b - floors_.data()];
+        return PyUnicode_Check(x.ptr()) && PyUnicode_Check(y.ptr()) && x.equal(y);
+    };
 
     py::list records;
     for (const FloorRow* f : order) {
@@ -337,47 +396,40 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         rec["No"] = hostValue(*f, &FloorRow::No);
         rec["Elevation"] = hostValue(*f, &FloorRow::LevelB);
         rec["Height"] = hostValue(*f, &FloorRow::Height);
-        rec["StdFlrNo"] = hostValue(*f, &FloorRow::StdFlrNo);
-        Num top = Num::real(0.0);
+        rec["StdFlrNo"] = stdFlrNos[f - floors_.data()];
+        // The figure of the standard floor of the first floor with this
+        // standard-floor number: the highest top as the host adds its two
+        // offsets (integers stay integers), or 0.0.
+        py::object top = py::float_(0.0);
         for (const FloorRow& g : floors_) {
-            if (same_value(g.StdFlrNo, f->StdFlrNo)) {
-                auto it = highest.find(g.StdFlrID.v);
-                if (it != highest.end() && !g.StdFlrID.isNull()) {
-                    if (const BeamRow* b = it->second.missing) {
-                        const std::string name = "Beam_" + b->BeamID.str();
-                        if (b->Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
-                        if (b->HDiff1.isNull()) throw py::value_error(name + ": its offset (HDiff1) is missing");
-                        throw py::value_error(name + ": the offset (HDiff) of its joint " + b->Jt1ID.str() +
-                                              " is missing");
-                    }
-                    top = it->second.top;
+            if (!sameStdFlrNo(g, *f)) continue;
+            auto it = highest.find(g.StdFlrID.v);
+            if (it != highest.end() && !g.StdFlrID.isNull()) {
+                if (const BeamRow* b = it->second.spoiled) unsoundTop(*b);
+                if (const BeamRow* b = it->second.beam) {
+                    top = py::reinterpret_steal<py::object>(
+                        PyNumber_Add(hostValue(*b, &BeamRow::HDiff1).ptr(), hostValue(*b, &BeamRow::ZDiff1).ptr()));
+                    if (!top) throw py::error_already_set();
                 }
-                break;
             }
+            break;
         }
-        rec["Highest"] = to_py(top);
+        rec["Highest"] = top;
         records.append(rec);
     }
 
-    // Written under a temporary name and renamed into place when complete, so a
-    // failed write leaves an earlier floor list as it was and no partial file.
-    const fs::path listPath = floor_list_path(output_);
-    const std::string part = part_path(listPath);
-    try {
+    writeReplacing(floor_list_path(output_), [&](const std::string& part) {
         py::object fp = py::module_::import("builtins").attr("open")(part, "w");
         try {
-            py::module_::import("json").attr("dump")(records, fp);
+            // The checks above name what cannot be written; refusing NaN and
+            // infinity here as well keeps any that passed them out of the file.
+            py::module_::import("json").attr("dump")(records, fp, py::arg("allow_nan") = false);
         } catch (...) {
             fp.attr("close")();
             throw;
         }
         fp.attr("close")();
-        py::module_::import("os").attr("replace")(part, listPath.string());
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(part, ec);
-        throw;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- storeys
@@ -601,9 +653,7 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
 
 void Conversion::spatialStructure() {
     const IfcFile& f = *ifc_;
-    // Storeys by floor number; the sort is stable.
-    for (const Storey& s : stories_)
-        if (!s.number.isInt()) throw py::value_error("floor number " + s.number.str() + " is not an integer");
+    // Storeys by floor number (an integer: the floor list checked every floor's); the sort is stable.
     std::stable_sort(stories_.begin(), stories_.end(),
                      [](const Storey& a, const Storey& b) { return a.number.v < b.number.v; });
 
@@ -630,18 +680,7 @@ void Conversion::spatialStructure() {
 }
 
 void Conversion::writeIfc() {
-    // Written under a temporary name beside the output and renamed when
-    // complete, so a failed write never leaves a partial file at `output`.
-    py::module_ os = py::module_::import("os");
-    const std::string part = part_path(fs::path(output_));
-    try {
-        ifc_->file().attr("write")(part);
-        os.attr("replace")(part, output_);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(part, ec);
-        throw;
-    }
+    writeReplacing(fs::path(output_), [&](const std::string& part) { ifc_->file().attr("write")(part); });
 }
 
 }  // namespace kormand::driver

@@ -123,6 +123,16 @@ def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
     assert [r["Highest"] for r in records] == [300.0, 300.0, 300.0]
 
 
+def test_a_standard_floor_numbered_by_a_text_gives_its_floors_its_highest_beam(tmp_path):
+    db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
+    db.conn.execute("UPDATE tblStdFlr SET No = 'A'")
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"), hdiff1=150)
+    out = tmp_path / "out.ifc"
+    convert(db, out)
+    records = json.loads(read(str(out) + ".json"))
+    assert [(r["StdFlrNo"], r["Highest"]) for r in records] == [("A", 150.0), ("A", 150.0)]
+
+
 def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
     db = model(tmp_path / "m.db", [])
     out = tmp_path / "out.ifc"
@@ -166,6 +176,18 @@ def files(folder):
     return {str(p.relative_to(folder)): p.read_bytes() if p.is_file() else None for p in folder.rglob("*")}
 
 
+def second_beam(hdiff1=0, joint_hdiff=0, hidden=False):
+    """Adds Beam_2 to the model of BAD_INPUTS, from its new joint 3 of offset
+    `joint_hdiff`; marked no-IFC when hidden."""
+    def add(d, db):
+        beam = db.beam(1, db.line(1, (0, 6000), (6000, 6000), hdiff1=joint_hdiff), 1, hdiff1=hdiff1)
+        if hidden:
+            db.no_ifc(beam)
+    return add
+
+
+INF = float("inf")
+
 # Each case: the input and output beside a good model m.db (one floor, one
 # beam), what the case adds to the folder d or the model, the error, a fragment
 # of its message.
@@ -196,6 +218,36 @@ BAD_INPUTS = {
     "a floor's name is a BLOB": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2, name=b"\x80\x81"),
         TypeError, r"floor 2: its name \(Name\) is not a text"),
+    # The floor list holds the highest beam top of each standard floor: every
+    # beam it is taken over (also one left out of the file, also one below the
+    # highest) needs a finite top.
+    "a beam left out of the file has an infinite offset": (
+        "m.db", "out.ifc", second_beam(hdiff1=INF, hidden=True),
+        ValueError, r"^Beam_2: its offset \(HDiff1\) is not a finite number: inf$"),
+    "a beam below the highest has an offset of -inf": (
+        "m.db", "out.ifc", second_beam(hdiff1=-INF), ValueError, r"^Beam_2: its offset \(HDiff1\) .*: -inf$"),
+    "a beam's offset is a text": (
+        "m.db", "out.ifc", second_beam(hdiff1="abc"), ValueError, r"^Beam_2: its offset \(HDiff1\) .*: 'abc'$"),
+    "a beam's first joint has an infinite offset": (
+        "m.db", "out.ifc", second_beam(joint_hdiff=INF),
+        ValueError, r"^Beam_2: the offset \(HDiff\) of its joint 3 is not a finite number: inf$"),
+    "a beam's top overflows": (
+        "m.db", "out.ifc", second_beam(hdiff1=1e308, joint_hdiff=1e308), ValueError,
+        r"^Beam_2: the top of its first end \(HDiff1 \+ HDiff of joint 3\) is not a finite number: "
+        r"1e\+308 \+ 1e\+308$"),
+    # The floor number sorts and names the storeys; a floor without one is named by its ID.
+    "a floor's number is a text": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, "abc"),
+        ValueError, r"^floor \(ID 2\): its number \(No\) is not an integer: 'abc'$"),
+    "a floor's number is not whole": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2.5),
+        ValueError, r"^floor \(ID 2\): its number \(No\) is not an integer: 2.5$"),
+    "a floor has no number": (
+        "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, None),
+        ValueError, r"^floor \(ID 2\) has no number \(No\)$"),
+    "a standard floor's number is infinite": (
+        "m.db", "out.ifc", lambda d, db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (INF,)),
+        ValueError, r"^floor 1: the number \(No\) of its standard floor 1 is not a finite number: inf$"),
 }
 
 
@@ -220,7 +272,7 @@ def test_a_floor_list_that_fails_while_written_leaves_the_earlier_one_and_no_par
     db.close()
     (tmp_path / "out.ifc.json").write_text("an earlier floor list")
 
-    def dump(records, fp):
+    def dump(records, fp, **options):
         fp.write("[{")
         raise OSError("disk full")
 
