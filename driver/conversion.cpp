@@ -286,9 +286,11 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         Num top = Num::real(0.0);
         const BeamRow* missing = nullptr;
     };
-    std::unordered_map<double, Highest> highest;
+    // Keyed by the standard floor's exact id; a beam without one belongs to no floor.
+    std::unordered_map<std::int64_t, Highest> highest;
     for (const BeamRow& b : allBeams) {
-        Highest& h = highest[b.FloorId.v];
+        if (b.FloorId.isNull()) continue;
+        Highest& h = highest[*b.FloorId.whole()];
         if (b.HDiff1.isNull() || b.ZDiff1.isNull()) {
             if (!h.missing) h.missing = &b;
             continue;
@@ -341,7 +343,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         Num top = Num::real(0.0);
         for (const FloorRow& g : floors_) {
             if (same_value(g.StdFlrNo, f->StdFlrNo)) {
-                auto it = highest.find(g.StdFlrID.v);
+                auto it = g.StdFlrID.isNull() ? highest.end() : highest.find(*g.StdFlrID.whole());
                 if (it != highest.end() && !g.StdFlrID.isNull()) {
                     if (const BeamRow* b = it->second.missing) {
                         const std::string name = "Beam_" + b->BeamID.str();
@@ -608,7 +610,7 @@ void Conversion::spatialStructure() {
     for (const Storey& s : stories_)
         if (!s.number.isInt()) throw py::value_error("floor number " + s.number.str() + " is not an integer");
     std::stable_sort(stories_.begin(), stories_.end(),
-                     [](const Storey& a, const Storey& b) { return a.number.v < b.number.v; });
+                     [](const Storey& a, const Storey& b) { return a.number.i < b.number.i; });
 
     // IFC2X3 requires a composition type on spatial elements; IFC4 leaves it optional.
     const py::object composition = f.isIfc2x3() ? py::object(py::str("ELEMENT")) : py::object(py::none());
