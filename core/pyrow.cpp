@@ -1,6 +1,7 @@
 #include "core/pyrow.hpp"
 
 #include <limits>
+#include <string_view>
 
 namespace kormand {
 
@@ -19,9 +20,28 @@ Num to_num(py::handle h) {
     return Num::real(std::numeric_limits<double>::quiet_NaN());
 }
 
+Num to_id(py::handle h, const char* table, const char* column) {
+    PyObject* o = h.ptr();
+    if (o == Py_None) return Num{};
+    if (PyLong_Check(o)) {
+        int overflow = 0;
+        const long long n = PyLong_AsLongLongAndOverflow(o, &overflow);
+        if (!overflow && !(n == -1 && PyErr_Occurred())) return Num::integer(n);
+        PyErr_Clear();
+    } else if (PyFloat_Check(o)) {
+        const Num real = Num::real(PyFloat_AS_DOUBLE(o));
+        if (real.whole()) return real;
+    }
+    // The column as the database names it: the field's expression without its table's alias.
+    std::string_view name(column);
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    throw py::value_error(std::string(table) + ": " + std::string(name) + " " + py::repr(h).cast<std::string>() +
+                          " is not an integer id");
+}
+
 py::object to_py(const Num& n) {
     switch (n.kind) {
-        case Num::Int: return py::int_(static_cast<long long>(n.v));
+        case Num::Int: return py::int_(n.i);
         case Num::Real: return py::float_(n.v);
         default: return py::none();
     }
@@ -60,6 +80,10 @@ py::handle RowReader::item(std::size_t i) const {
 }
 
 Num RowReader::num(std::size_t i) const { return to_num(item(i)); }
+
+Num RowReader::id(std::size_t i, const char* table, const char* column) const {
+    return to_id(item(i), table, column);
+}
 
 Text RowReader::text(std::size_t i) const { return to_text(item(i)); }
 

@@ -42,6 +42,16 @@ struct PyRow {
 // are reals, None is null; anything else (a text in a numeric column) is a real
 // NaN, so it equals no number.
 Num to_num(py::handle h);
+// The value of an id column (a member's own id, the id of its standard floor,
+// joint, grid line or slab, a floor's number): none, or a whole number within
+// the range of a 64-bit integer, an integer or a real such as 3.0 (which keeps
+// its text, "3.0"). Anything else (a text, a BLOB, a fraction, nan, inf, an
+// integer beyond that range) ends the conversion with a ValueError naming the
+// table, the column (`column` may carry its table's alias, "s.ID") and the
+// value as the host writes it:
+//
+//     tblBeamSeg: ID 'abc' is not an integer id
+Num to_id(py::handle h, const char* table, const char* column);
 Text to_text(py::handle h);
 // The host's value of a number: an int, a float, or None.
 py::object to_py(const Num& n);
@@ -55,6 +65,8 @@ class RowReader {
 public:
     RowReader(py::handle row, const char* rowName);
     Num num(std::size_t i) const;
+    // Field i as an id of `column` in `table` (see to_id).
+    Num id(std::size_t i, const char* table, const char* column) const;
     Text text(std::size_t i) const;
     py::handle item(std::size_t i) const;
     // The row object as given (the record keeps it).
@@ -75,6 +87,12 @@ private:
 // member it is read into. The reader's column list, the reading of a record and
 // the host's value of a field all come from that one list.
 
+// The table of an id field: the field's column holds ids of that table's rows
+// or of rows it refers to, and is read as an id (see to_id).
+struct IdIn {
+    const char* table;
+};
+
 // One field of a row kind. A field with no member is a placeholder (NULL) that
 // the host sees in the row and nothing reads.
 template <class Row>
@@ -82,9 +100,18 @@ struct Field {
     const char* sql;
     Num Row::*num = nullptr;
     Text Row::*text = nullptr;
+    const char* idTable = nullptr;  // the table of an id field; null for other numbers
     constexpr Field(const char* expr) : sql(expr) {}
     constexpr Field(const char* expr, Num Row::*member) : sql(expr), num(member) {}
+    constexpr Field(const char* expr, Num Row::*member, IdIn id) : sql(expr), num(member), idTable(id.table) {}
     constexpr Field(const char* expr, Text Row::*member) : sql(expr), text(member) {}
+};
+
+// A column a model-wide reader selects before a row's own fields to look the
+// rows up by: an id column (its expression in the reader's statement) of `table`.
+struct KeyColumn {
+    const char* sql;
+    const char* table;
 };
 
 // The fields of a row kind and the tables their expressions name. Every row
@@ -99,9 +126,10 @@ struct RowLayout {
 // "SELECT <keys, ><the fields' expressions> FROM <tables>": a reader's
 // statement before its WHERE and ORDER BY. `keys` are columns a model-wide
 // reader selects before the row's own to look rows up by (see keyedRecords).
-template <class Row>
-std::string selectRows(const std::string& keys = "") {
-    std::string q = "SELECT " + (keys.empty() ? keys : keys + ", ");
+template <class Row, std::size_t Keys = 0>
+std::string selectRows(const std::array<KeyColumn, Keys>& keys = {}) {
+    std::string q = "SELECT ";
+    for (const KeyColumn& k : keys) q += std::string(k.sql) + ", ";
     const auto& fields = Row::layout.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) q += (i ? ", " : "") + std::string(fields[i].sql);
     return q + " FROM " + Row::layout.from;
@@ -116,8 +144,9 @@ Row record(py::handle row) {
     out.py = PyRow(r.original());
     const auto& fields = Row::layout.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].num) out.*fields[i].num = r.num(i);
-        if (fields[i].text) out.*fields[i].text = r.text(i);
+        const Field<Row>& f = fields[i];
+        if (f.num) out.*f.num = f.idTable ? r.id(i, f.idTable, f.sql) : r.num(i);
+        if (f.text) out.*f.text = r.text(i);
     }
     return out;
 }
@@ -138,11 +167,11 @@ struct Keyed {
     Row row;
 };
 
-// The rows of a model-wide reader: each tuple its `Keys` key columns followed
-// by the row's own fields. The record keeps just its own fields, as a tuple of
-// their own: the row the reader for one key gives.
+// The rows of a model-wide reader: each tuple its key columns `keys` (read as
+// ids) followed by the row's own fields. The record keeps just its own fields,
+// as a tuple of their own: the row the reader for one key gives.
 template <class Row, std::size_t Keys>
-std::vector<Keyed<Row, Keys>> keyedRecords(py::handle rows) {
+std::vector<Keyed<Row, Keys>> keyedRecords(py::handle rows, const std::array<KeyColumn, Keys>& keys) {
     std::vector<Keyed<Row, Keys>> out;
     if (py::hasattr(rows, "__len__")) out.reserve(py::len(rows));
     for (py::handle h : py::iter(rows)) {
@@ -150,7 +179,7 @@ std::vector<Keyed<Row, Keys>> keyedRecords(py::handle rows) {
                                                    : py::tuple(py::reinterpret_borrow<py::object>(h));
         if (t.size() < Keys) throw py::index_error(std::string(Row::layout.name) + " without its look-up keys");
         Keyed<Row, Keys> k;
-        for (std::size_t i = 0; i < Keys; ++i) k.key[i] = to_num(t[i]);
+        for (std::size_t i = 0; i < Keys; ++i) k.key[i] = to_id(t[i], keys[i].table, keys[i].sql);
         k.row = record<Row>(py::reinterpret_steal<py::tuple>(PyTuple_GetSlice(t.ptr(), Keys, PY_SSIZE_T_MAX)));
         out.push_back(std::move(k));
     }
@@ -199,10 +228,16 @@ py::list objects(const std::vector<Row>& rows) {
     return out;
 }
 
-// Equality of two numbers as the host compares them (an integer 3000 equals the real 3000.0;
-// none equals only none).
+// Equality of two numbers as the host compares them, exactly (an integer 3000
+// equals the real 3000.0, 2**53 + 1 does not equal 2**53; none equals only none).
 inline bool same_value(const Num& a, const Num& b) {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.isInt() && b.isInt()) return a.i == b.i;
+    if (a.isInt() || b.isInt()) {
+        const Num& integer = a.isInt() ? a : b;
+        const std::optional<std::int64_t> other = (a.isInt() ? b : a).whole();
+        return other && *other == integer.i;
+    }
     return a.v == b.v;
 }
 

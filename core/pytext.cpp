@@ -126,9 +126,17 @@ std::string py_format_0f(double v) {
     return buf;
 }
 
+std::optional<std::int64_t> Num::whole() const {
+    if (kind == Int) return i;
+    // Reals from -2**63 up to below 2**63 (both bounds exact doubles) convert exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (kind == Real && v == std::floor(v) && v >= -limit && v < limit) return static_cast<std::int64_t>(v);
+    return std::nullopt;
+}
+
 std::string Num::str() const {
     switch (kind) {
-        case Int: return std::to_string(static_cast<long long>(v));
+        case Int: return std::to_string(i);
         case Real: return py_float_repr(v);
         default: return "None";
     }

@@ -8,26 +8,29 @@ namespace kormand {
 const RowLayout<FloorRow> FloorRow::layout{
     "FloorRow",
     "tblFloor f LEFT JOIN tblStdFlr s ON s.ID = f.StdFlrID",
-    {{"f.StdFlrID", &FloorRow::StdFlrID},
+    {{"f.StdFlrID", &FloorRow::StdFlrID, IdIn{"tblFloor"}},
      {"f.LevelB", &FloorRow::LevelB},
      {"f.Height", &FloorRow::Height},
-     {"f.ID", &FloorRow::ID},
+     {"f.ID", &FloorRow::ID, IdIn{"tblFloor"}},
      {"f.No", &FloorRow::No},
      {"f.Name", &FloorRow::Name},
      {"NULL"},
-     {"s.No", &FloorRow::StdFlrNo}}};
+     {"s.No", &FloorRow::StdFlrNo, IdIn{"tblStdFlr"}}}};
 
 const RowLayout<StdFlrRow> StdFlrRow::layout{
     "StdFlrRow",
     "tblStdFlr",
-    {{"ID", &StdFlrRow::ID}, {"Height", &StdFlrRow::Height}, {"Para", &StdFlrRow::Para}, {"No", &StdFlrRow::No}}};
+    {{"ID", &StdFlrRow::ID, IdIn{"tblStdFlr"}},
+     {"Height", &StdFlrRow::Height},
+     {"Para", &StdFlrRow::Para},
+     {"No", &StdFlrRow::No, IdIn{"tblStdFlr"}}}};
 
 // A secondary beam and its section.
 const RowLayout<SubBeamRow> SubBeamRow::layout{
     "SubBeamRow",
     "tblSubBeam b LEFT JOIN tblBeamSect s ON s.ID = b.SectID",
-    {{"b.StdFlrID", &SubBeamRow::StdFlrID},
-     {"b.ID", &SubBeamRow::ID},
+    {{"b.StdFlrID", &SubBeamRow::StdFlrID, IdIn{"tblSubBeam"}},
+     {"b.ID", &SubBeamRow::ID, IdIn{"tblSubBeam"}},
      {"b.X1", &SubBeamRow::X1},
      {"b.Y1", &SubBeamRow::Y1},
      {"b.HDiff1", &SubBeamRow::HDiff1},
@@ -44,11 +47,11 @@ const RowLayout<SubBeamRow> SubBeamRow::layout{
 const RowLayout<ColumnRow> ColumnRow::layout{
     "ColumnRow",
     "tblColSeg c" + sql::firstJoint("j", "c.JtID") + " LEFT JOIN tblColSect s ON s.ID = c.SectID",
-    {{"c.StdFlrID", &ColumnRow::StdFlrID},
-     {"c.ID", &ColumnRow::ID},
+    {{"c.StdFlrID", &ColumnRow::StdFlrID, IdIn{"tblColSeg"}},
+     {"c.ID", &ColumnRow::ID, IdIn{"tblColSeg"}},
      {"c.EccX", &ColumnRow::EccX},
      {"c.EccY", &ColumnRow::EccY},
-     {"c.JtID", &ColumnRow::JtID},
+     {"c.JtID", &ColumnRow::JtID, IdIn{"tblColSeg"}},
      {"j.X", &ColumnRow::X},
      {"j.Y", &ColumnRow::Y},
      {"s.ShapeVal", &ColumnRow::ShapeVal},
@@ -63,10 +66,10 @@ const RowLayout<BraceRow> BraceRow::layout{
     "BraceRow",
     "tblBraceSeg b" + sql::firstJoint("j1", "b.Jt1ID") + sql::firstJoint("j2", "b.Jt2ID") +
         " LEFT JOIN tblBraceSect s ON s.ID = b.SectID",
-    {{"b.StdFlrID", &BraceRow::StdFlrID},
-     {"b.ID", &BraceRow::ID},
-     {"b.Jt1ID", &BraceRow::Jt1ID},
-     {"b.Jt2ID", &BraceRow::Jt2ID},
+    {{"b.StdFlrID", &BraceRow::StdFlrID, IdIn{"tblBraceSeg"}},
+     {"b.ID", &BraceRow::ID, IdIn{"tblBraceSeg"}},
+     {"b.Jt1ID", &BraceRow::Jt1ID, IdIn{"tblBraceSeg"}},
+     {"b.Jt2ID", &BraceRow::Jt2ID, IdIn{"tblBraceSeg"}},
      {"b.EccX1", &BraceRow::EccX1},
      {"b.EccY1", &BraceRow::EccY1},
      {"b.EccX2", &BraceRow::EccX2},
@@ -87,13 +90,13 @@ const RowLayout<BraceRow> BraceRow::layout{
 const RowLayout<SlabRow> SlabRow::layout{
     "SlabRow",
     "tblSlab",
-    {{"StdFlrID", &SlabRow::StdFlrID},
+    {{"StdFlrID", &SlabRow::StdFlrID, IdIn{"tblSlab"}},
      {"Xs", &SlabRow::Xs},
      {"Ys", &SlabRow::Ys},
      {"Zs", &SlabRow::Zs},
      {"Thick", &SlabRow::Thick},
      {"NULL"},
-     {"ID", &SlabRow::ID},
+     {"ID", &SlabRow::ID, IdIn{"tblSlab"}},
      {"GridIDs", &SlabRow::GridIDs}}};
 
 // A cantilever slab and its supporting edge: the grid line's joints and, on an
@@ -103,8 +106,8 @@ const RowLayout<CantiSlabRow> CantiSlabRow::layout{
     "tblCantiSlab c LEFT JOIN tblGrid g ON g.ID = c.GridID" + sql::firstJoint("j1", "g.Jt1ID") +
         sql::firstJoint("j2", "g.Jt2ID") + " LEFT JOIN tblAxis a ON a.ID = g.AxisID" +
         sql::firstJoint("jc", "-a.Jt1ID"),
-    {{"c.StdFlrID", &CantiSlabRow::StdFlrID},
-     {"c.ID", &CantiSlabRow::ID},
+    {{"c.StdFlrID", &CantiSlabRow::StdFlrID, IdIn{"tblCantiSlab"}},
+     {"c.ID", &CantiSlabRow::ID, IdIn{"tblCantiSlab"}},
      {"c.\"Drop\"", &CantiSlabRow::Drop},
      {"c.Offset", &CantiSlabRow::Offset},
      {"c.Side", &CantiSlabRow::Side},
@@ -115,8 +118,8 @@ const RowLayout<CantiSlabRow> CantiSlabRow::layout{
      {"j1.Y", &CantiSlabRow::Y1},
      {"j2.X", &CantiSlabRow::X2},
      {"j2.Y", &CantiSlabRow::Y2},
-     {"c.GridID", &CantiSlabRow::GridID},
-     {"a.Jt1ID", &CantiSlabRow::ArcJt},
+     {"c.GridID", &CantiSlabRow::GridID, IdIn{"tblCantiSlab"}},
+     {"a.Jt1ID", &CantiSlabRow::ArcJt, IdIn{"tblAxis"}},
      {"jc.X", &CantiSlabRow::X0},
      {"jc.Y", &CantiSlabRow::Y0},
      {"c.HDiff", &CantiSlabRow::HDiff},
@@ -125,8 +128,8 @@ const RowLayout<CantiSlabRow> CantiSlabRow::layout{
 const RowLayout<SlabHoleRow> SlabHoleRow::layout{
     "SlabHoleRow",
     "tblSlabHole",
-    {{"ID", &SlabHoleRow::ID},
-     {"SlabID", &SlabHoleRow::SlabID},
+    {{"ID", &SlabHoleRow::ID, IdIn{"tblSlabHole"}},
+     {"SlabID", &SlabHoleRow::SlabID, IdIn{"tblSlabHole"}},
      {"EccX", &SlabHoleRow::EccX},
      {"EccY", &SlabHoleRow::EccY},
      {"Rotation", &SlabHoleRow::Rotation},
@@ -139,15 +142,17 @@ const RowLayout<SlabHoleRow> SlabHoleRow::layout{
 const RowLayout<SlabPropRow> SlabPropRow::layout{
     "SlabPropRow",
     "tblSlabProp",
-    {{"ID", &SlabPropRow::ID}, {"Name", &SlabPropRow::Name}, {"Value", &SlabPropRow::Value}}};
+    {{"ID", &SlabPropRow::ID, IdIn{"tblSlabProp"}},
+     {"Name", &SlabPropRow::Name},
+     {"Value", &SlabPropRow::Value}}};
 
 // An adjacent beam's row and the beam's grid line and offset at end 1.
 const RowLayout<AdjBeamRow> AdjBeamRow::layout{
     "AdjBeamRow",
     "tblAdjBeam a LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID",
-    {{"a.SlabID", &AdjBeamRow::SlabID},
-     {"a.BeamID", &AdjBeamRow::BeamID},
-     {"b.GridID", &AdjBeamRow::GridID},
+    {{"a.SlabID", &AdjBeamRow::SlabID, IdIn{"tblAdjBeam"}},
+     {"a.BeamID", &AdjBeamRow::BeamID, IdIn{"tblAdjBeam"}},
+     {"b.GridID", &AdjBeamRow::GridID, IdIn{"tblBeamSeg"}},
      {"b.HDiff1", &AdjBeamRow::HDiff1}}};
 
 }  // namespace kormand

@@ -323,10 +323,11 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         const BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
         const BeamRow* spoiled = nullptr;  // the first beam without a sound top
     };
-    std::unordered_map<double, Highest> highest;
+    // Keyed by the standard floor's exact id; a beam without one belongs to no floor.
+    std::unordered_map<std::int64_t, Highest> highest;
     for (const BeamRow& b : allBeams) {
-        if (std::isnan(b.FloorId.v)) continue;  // of no standard floor, so of no floor
-        Highest& h = highest[b.FloorId.v];
+        if (b.FloorId.isNull()) continue;  // of no standard floor, so of no floor
+        Highest& h = highest[*b.FloorId.whole()];
         if (h.spoiled) continue;
         const double top = b.HDiff1.v + b.ZDiff1.v;  // NaN where either is missing
         if (!std::isfinite(top)) {
@@ -356,9 +357,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             py::object value;
             std::string what;
         } listed[] = {{hostValue(f, &FloorRow::Name), "its name (Name) is not a text"},
-                      {hostValue(f, &FloorRow::No), "its number (No) is not a number"},
-                      {hostValue(f, &FloorRow::StdFlrNo),
-                       "the number (No) of its standard floor " + f.StdFlrID.str() + " is not a number or text"}};
+                      {hostValue(f, &FloorRow::No), "its number (No) is not a number"}};
         for (const auto& l : listed)
             if (PyBytes_Check(l.value.ptr()))
                 throw py::type_error(floor + ": " + l.what + ": " + reprText(l.value));
@@ -367,25 +366,10 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         if (!f.No.isInt())
             throw py::value_error(floor + ": its number (No) is not an integer: " +
                                   reprText(hostValue(f, &FloorRow::No)));
-        // The standard floor's number may be a text; a number there must be finite.
-        const py::object stdFlrNo = hostValue(f, &FloorRow::StdFlrNo);
-        if (PyFloat_Check(stdFlrNo.ptr()) && !std::isfinite(PyFloat_AS_DOUBLE(stdFlrNo.ptr())))
-            core::notFinite(floor, "the number (No) of its standard floor " + f.StdFlrID.str(), reprText(stdFlrNo));
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const FloorRow* a, const FloorRow* b) { return a->LevelB.v < b->LevelB.v; });
-
-    // Standard-floor numbers compare as the host compares them: numbers by
-    // value, a text with the same text.
-    std::vector<py::object> stdFlrNos;
-    stdFlrNos.reserve(floors_.size());
-    for (const FloorRow& f : floors_) stdFlrNos.push_back(hostValue(f, &FloorRow::StdFlrNo));
-    auto sameStdFlrNo = [&](const FloorRow& a, const FloorRow& b) {
-        if (same_value(a.StdFlrNo, b.StdFlrNo)) return true;
-        const py::object &x = stdFlrNos[&a - floors_.data()], &y = stdFlrNos[&b - floors_.data()];
-        return PyUnicode_Check(x.ptr()) && PyUnicode_Check(y.ptr()) && x.equal(y);
-    };
 
     py::list records;
     for (const FloorRow* f : order) {
@@ -396,14 +380,14 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         rec["No"] = hostValue(*f, &FloorRow::No);
         rec["Elevation"] = hostValue(*f, &FloorRow::LevelB);
         rec["Height"] = hostValue(*f, &FloorRow::Height);
-        rec["StdFlrNo"] = stdFlrNos[f - floors_.data()];
+        rec["StdFlrNo"] = hostValue(*f, &FloorRow::StdFlrNo);
         // The figure of the standard floor of the first floor with this
         // standard-floor number: the highest top as the host adds its two
         // offsets (integers stay integers), or 0.0.
         py::object top = py::float_(0.0);
         for (const FloorRow& g : floors_) {
-            if (!sameStdFlrNo(g, *f)) continue;
-            auto it = highest.find(g.StdFlrID.v);
+            if (!same_value(g.StdFlrNo, f->StdFlrNo)) continue;
+            auto it = g.StdFlrID.isNull() ? highest.end() : highest.find(*g.StdFlrID.whole());
             if (it != highest.end() && !g.StdFlrID.isNull()) {
                 if (const BeamRow* b = it->second.spoiled) unsoundTop(*b);
                 if (const BeamRow* b = it->second.beam) {
@@ -655,7 +639,7 @@ void Conversion::spatialStructure() {
     const IfcFile& f = *ifc_;
     // Storeys by floor number (an integer: the floor list checked every floor's); the sort is stable.
     std::stable_sort(stories_.begin(), stories_.end(),
-                     [](const Storey& a, const Storey& b) { return a.number.v < b.number.v; });
+                     [](const Storey& a, const Storey& b) { return a.number.i < b.number.i; });
 
     // IFC2X3 requires a composition type on spatial elements; IFC4 leaves it optional.
     const py::object composition = f.isIfc2x3() ? py::object(py::str("ELEMENT")) : py::object(py::none());

@@ -3,7 +3,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,22 +28,26 @@ void Create(const std::string& input, const std::string& output, bool mt);
 // conversion (0 when it ran without the pool).
 std::size_t pooledRows();
 
-// The ids of the members marked no-IFC, compared as the host compares numbers
-// (3 equals 3.0; a text equals no number).
+// The ids of the members marked no-IFC (tblNoIFC.ID, read as ids), compared
+// as the host compares numbers, exactly (3 equals 3.0, 2**53 + 1 is not 2**53).
 class ExcludedIds {
 public:
     ExcludedIds() = default;
     explicit ExcludedIds(py::handle ids) {
         for (py::handle id : ids) {
-            const Num n = to_num(id);
+            const Num n = to_id(id, "tblNoIFC", "ID");
             if (n.isNull()) none_ = true;
-            else if (!std::isnan(n.v)) values_.insert(n.v);
+            else values_.insert(*n.whole());
         }
     }
-    bool contains(const Num& id) const { return id.isNull() ? none_ : values_.count(id.v) > 0; }
+    bool contains(const Num& id) const {
+        if (id.isNull()) return none_;
+        const std::optional<std::int64_t> key = id.whole();
+        return key && values_.count(*key) > 0;
+    }
 
 private:
-    std::unordered_set<double> values_;
+    std::unordered_set<std::int64_t> values_;
     bool none_ = false;
 };
 

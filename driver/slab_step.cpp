@@ -4,7 +4,7 @@
 // The outline, adjacent-beam, fold-property and opening tables are read once
 // per conversion, on the first slab, and looked up by slab; asking the
 // database per slab would scan each table once per slab.
-#include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -20,14 +20,11 @@ namespace kormand::driver {
 
 namespace {
 
-// A key value as the database compares it: none never matches.
-std::optional<double> keyOf(const Num& n) {
-    if (n.isNull() || std::isnan(n.v)) return std::nullopt;
-    return n.v;
-}
+// A key value as the database compares it, exactly (3 matches 3.0): none never matches.
+std::optional<std::int64_t> keyOf(const Num& n) { return n.whole(); }
 
-// Adds a record to the group of its key; a record without a key (none or a
-// text) belongs to none.
+// Adds a record to the group of its key; a record without a key (none)
+// belongs to none.
 template <class Key, class Row>
 void addTo(std::map<Key, std::vector<Row>>& groups, const std::optional<Key>& key, Row& row) {
     if (key) groups[*key].push_back(std::move(row));
@@ -43,9 +40,9 @@ std::vector<const Row*> lookUp(const std::map<Key, std::vector<Row>>& table, con
 
 struct Conversion::SlabTables {
     grid::GridLines grids;
-    std::map<double, std::vector<AdjBeamRow>> adjBeams;
-    std::map<double, std::vector<SlabPropRow>> props;
-    std::map<std::pair<double, double>, std::vector<SlabHoleRow>> holes;
+    std::map<std::int64_t, std::vector<AdjBeamRow>> adjBeams;
+    std::map<std::int64_t, std::vector<SlabPropRow>> props;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<SlabHoleRow>> holes;
 
     // Each group in the order of the reader.
     explicit SlabTables(py::handle conn) : grids(conn) {
@@ -70,7 +67,7 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         if (!cords) grid::printGridLineError(failed);
         // A slab without an id matches no row of the other tables.
         const bool hasId = !slab.ID.isNull();
-        const double id = slab.ID.v;
+        const std::int64_t id = slab.ID.whole().value_or(0);
         const auto adjBeams = hasId ? lookUp(t.adjBeams, id) : std::vector<const AdjBeamRow*>();
         const auto props = hasId ? lookUp(t.props, id) : std::vector<const SlabPropRow*>();
 
@@ -80,7 +77,7 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         objectlists.insert(objectlists.end(), panels.begin(), panels.end());
 
         if (!hasId || stdFlr.ID.isNull()) continue;
-        const auto holes = lookUp(t.holes, std::pair{stdFlr.ID.v, id});
+        const auto holes = lookUp(t.holes, std::pair{*stdFlr.ID.whole(), id});
         if (holes.empty()) continue;
         // Every panel gets the slab's openings, each box reaching through that panel.
         for (std::size_t i = 0; i < panels.size(); ++i) {

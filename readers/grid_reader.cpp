@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "readers/grid.hpp"
 #include "core/pytext.hpp"
@@ -66,7 +65,7 @@ long long gridIdOf(const std::string& item, const std::string& text, const std::
 // The entry of one grid line from the row of its query (columns from X1 on at
 // `at`); none when its axis is missing.
 std::optional<GridCord> entryOf(const RowReader& r, std::size_t at, const std::string& idText) {
-    const Num marker = r.num(at + 6);
+    const Num marker = r.id(at + 6, "tblAxis", "Jt1ID");
     if (marker.isNull()) return std::nullopt;
     const GridPoint p1{r.num(at), r.num(at + 1), r.num(at + 4)}, p2{r.num(at + 2), r.num(at + 3), r.num(at + 5)};
     if (marker.v < 0) return GridCord{idText, {GridPoint{r.num(at + 7), r.num(at + 8), Num::integer(0)}, p1, p2}};
@@ -82,9 +81,9 @@ GridLines::GridLines(py::handle conn) {
                           sql::firstJoint("j0", "-a.Jt1ID") + " ORDER BY g.ID, FloorId";
     for (py::handle row : sql::fetchAll(conn, q)) {
         const RowReader r(row, "grid line");
-        const Num id = r.num(0);
-        if (id.isNull() || id.v != std::floor(id.v)) continue;
-        const long long key = static_cast<long long>(id.v);
+        const Num id = r.id(0, "tblGrid", "ID");
+        if (id.isNull()) continue;
+        const long long key = *id.whole();
         // The first row of an id is its lowest standard floor's.
         if (!lines_.contains(key)) lines_.emplace(key, entryOf(r, 2, ""));
     }

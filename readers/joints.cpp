@@ -45,8 +45,9 @@ bool sameRow(const WallRow& a, const WallRow& b) { return &a == &b || sameFields
 
 FloorJoints::Joint& FloorJoints::slot(const Num& id) {
     if (id.isNull()) return nullJoint_;
-    if (std::isnan(id.v)) return scratch_;  // a text in a joint-id field: no member meets it
-    return joints_[id.v];
+    const std::optional<std::int64_t> key = id.whole();
+    if (!key) return scratch_;  // a joint id that is no whole number: no member meets it
+    return joints_[*key];
 }
 
 FloorJoints::FloorJoints(std::vector<const BeamRow*> beams, std::vector<const ColumnRow*> columns,
@@ -71,8 +72,9 @@ FloorJoints::FloorJoints(std::vector<const BeamRow*> beams, std::vector<const Co
 
 const FloorJoints::Joint& FloorJoints::at(const Num& id) const {
     if (id.isNull()) return nullJoint_;
-    if (std::isnan(id.v)) return empty_;
-    const auto it = joints_.find(id.v);
+    const std::optional<std::int64_t> key = id.whole();
+    if (!key) return empty_;
+    const auto it = joints_.find(*key);
     return it == joints_.end() ? empty_ : it->second;
 }
 

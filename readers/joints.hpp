@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +68,7 @@ private:
 
     std::vector<const BeamRow*> beams_;
     std::vector<const WallRow*> walls_;
-    std::unordered_map<double, Joint> joints_;
+    std::unordered_map<std::int64_t, Joint> joints_;  // by the joint id's exact value
     Joint nullJoint_;  // the joint id None: members whose joint is missing meet there
     Joint empty_;
     Joint scratch_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -31,10 +32,10 @@ private:
     friend WallHoleIndex readAllWallHoles(py::handle conn);
 
     struct KeyHash {
-        std::size_t operator()(const std::pair<double, double>& k) const noexcept;
+        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const noexcept;
     };
     std::vector<WallHoleRow> rows_;
-    std::unordered_map<std::pair<double, double>, std::vector<const WallHoleRow*>, KeyHash> groups_;
+    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<const WallHoleRow*>, KeyHash> groups_;
 };
 
 // Reads every wall opening of the model in one statement, each with its size

@@ -62,7 +62,8 @@ py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
 }
 
 std::vector<Keyed<SlabHoleRow, 1>> getSlabHolesOfModel(py::handle conn) {
-    return keyedRecords<SlabHoleRow, 1>(sql::fetchAll(conn, selectRows<SlabHoleRow>("StdFlrID") + " ORDER BY ID"));
+    constexpr std::array<KeyColumn, 1> keys{{{"StdFlrID", "tblSlabHole"}}};
+    return keyedRecords<SlabHoleRow>(sql::fetchAll(conn, selectRows<SlabHoleRow>(keys) + " ORDER BY ID"), keys);
 }
 
 std::vector<AdjBeamRow> getAdjacentBeamsOfModel(py::handle conn) {
@@ -70,8 +71,9 @@ std::vector<AdjBeamRow> getAdjacentBeamsOfModel(py::handle conn) {
 }
 
 std::vector<Keyed<SlabPropRow, 1>> getSlabFoldPropsOfModel(py::handle conn) {
-    return keyedRecords<SlabPropRow, 1>(
-        sql::fetchAll(conn, selectRows<SlabPropRow>("SlabID") + " WHERE " + kFoldProps + " ORDER BY ID"));
+    constexpr std::array<KeyColumn, 1> keys{{{"SlabID", "tblSlabProp"}}};
+    return keyedRecords<SlabPropRow>(
+        sql::fetchAll(conn, selectRows<SlabPropRow>(keys) + " WHERE " + kFoldProps + " ORDER BY ID"), keys);
 }
 
 }  // namespace kormand::siblings

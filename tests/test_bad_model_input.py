@@ -7,12 +7,14 @@ line naming it, and the file written is valid IFC holding exactly the members
 kept, with their geometry; input that cannot be read ends the conversion in an
 error naming the member and the value, and no file is written.
 """
+import json
 import math
 import re
 
 import pytest
 
 from conversion import convert, model, validation_errors
+from modeldb import SCHEMA
 from shapes import Shape
 
 W, D, H, TK = 6000, 4000, 3000, 120
@@ -186,7 +188,7 @@ MEMBER_ROWS = {
         exactly(r"floor (ID 7): its number (No) is not a number: b'\x02'"), TypeError),
     "a standard floor's number is a BLOB": fail(
         lambda db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (b"\x01",)),
-        exactly(r"floor 1: the number (No) of its standard floor 1 is not a number or text: b'\x01'"), TypeError),
+        exactly(r"tblStdFlr: No b'\x01' is not an integer id")),
     # degenerate input that is reported and left out
     "an arc wall with an end on its centre": skip(
         lambda db: db.wall(db.sf, db.line(db.sf, (0, 9000), (0, 12000), centre=(0, 9000)), db.wall_sect(200), id=5),
@@ -203,7 +205,83 @@ MEMBER_ROWS = {
         "CantiSlab_5, 悬挑方向为0，未生成\n"),
 }
 
-ROWS = {**SLAB_ROWS, **MEMBER_ROWS}
+BEAM = "1,300,600"
+
+
+def beam_on_south_line(id):
+    return lambda db: db.beam(db.sf, db.grids[0], db.beam_sect(1, BEAM), id=id)
+
+
+def south_beam(name):
+    """The kept element of a 300 x 600 beam on the south grid line, its top at the storey top."""
+    return name, "IfcBeam", W * 300 * 600, (0, -150, H - 600), (W, 150, H)
+
+
+def beams_on_joints_2_53_and_2_53_plus_1(db):
+    """Beam_1 from joint 2**53 at (0, -3000) east, Beam_2 from joint 2**53 + 1 at
+    (0, -9000) south: two joints apart, whose ids a double cannot tell apart."""
+    sect = db.beam_sect(1, BEAM)
+    far = [db.joint(W, -3000), db.joint(0, -15000)]
+    for id, (x, y) in ((1, (0, -3000)), (2, (0, -9000))):
+        j1, j2 = db.joint(x, y, id=2**53 + id - 1), far[id - 1]
+        axis = db.add("tblAxis", Jt1ID=j1, Jt2ID=j2)
+        db.beam(db.sf, db.add("tblGrid", StdFlrID=db.sf, Jt1ID=j1, Jt2ID=j2, AxisID=axis), sect, id=id)
+
+
+def with_real_ids(db, table):
+    """`table` made anew with its ID column of REAL affinity, which keeps 3.0 as a real."""
+    db.conn.execute("DROP TABLE %s" % table)
+    db.conn.execute("CREATE TABLE %s (%s)" % (table, SCHEMA[table].replace("ID INTEGER", "ID REAL", 1)))
+
+
+def set_column(table, column, value):
+    return lambda db: db.conn.execute('UPDATE %s SET "%s" = ?' % (table, column), (value,))
+
+
+def not_an_id(table, column, value, member=lambda db: None):
+    """`column` of every row of `table` set to `value`, after adding a member that reads it."""
+    return fail(lambda db: (member(db), set_column(table, column, value)(db)),
+                exactly("%s: %s %r is not an integer id" % (table, column, value)))
+
+
+def a_column(db):
+    db.column(db.sf, db.joint(0, 0), db.col_sect(1, "1,500,500"), id=3)
+
+
+def a_wall(db):
+    db.wall(db.sf, db.line(db.sf, (0, 9000), (W, 9000)), db.wall_sect(200), id=3)
+
+
+# Ids: whole numbers within the range of a 64-bit integer, every digit kept;
+# anything else is an error naming the table, the column and the value.
+ID_ROWS = {
+    "a beam id of 2**53 + 1 keeps its last digit and is not the no-IFC id 2**53": skip(
+        lambda db: (beam_on_south_line(2**53 + 1)(db), db.no_ifc(2**53)), "",
+        (("Slab_1",) + SLAB, south_beam("Beam_9007199254740993"))),
+    "beam ids 2**63 - 1 and -2**63": skip(
+        lambda db: (beam_on_south_line(-2**63)(db), beam_on_south_line(2**63 - 1)(db)), "",
+        (("Slab_1",) + SLAB, south_beam("Beam_-9223372036854775808"), south_beam("Beam_9223372036854775807"))),
+    "beams at joints 2**53 and 2**53 + 1 do not meet": skip(
+        beams_on_joints_2_53_and_2_53_plus_1, "",
+        (("Slab_1",) + SLAB, ("Beam_1", "IfcBeam", W * 300 * 600, (0, -3150, H - 600), (W, -2850, H)),
+         ("Beam_2", "IfcBeam", 6000 * 300 * 600, (-150, -15000, H - 600), (150, -9000, H)))),
+    "a whole real id keeps the text the host gives it": skip(
+        lambda db: (with_real_ids(db, "tblBeamSeg"), beam_on_south_line(3.0)(db)), "",
+        (("Slab_1",) + SLAB, south_beam("Beam_3.0"))),
+    "a beam id that is a text": not_an_id("tblBeamSeg", "ID", "abc", beam_on_south_line(3)),
+    "a column id that is a BLOB": not_an_id("tblColSeg", "ID", b"\x01", a_column),
+    "a wall id with a fraction": not_an_id("tblWallSeg", "ID", 2.5, a_wall),
+    "a slab id beyond the range of an integer": not_an_id("tblSlab", "ID", 2.0**63),
+    "a slab id of inf": not_an_id("tblSlab", "ID", math.inf),
+    "a column's joint id that is a text": not_an_id("tblColSeg", "JtID", "J1", a_column),
+    "a beam's grid line with a joint id with a fraction": not_an_id("tblGrid", "Jt1ID", 1.5, beam_on_south_line(3)),
+    "a slab opening's standard floor that is a text": not_an_id("tblSlabHole", "StdFlrID", "one",
+                                                               lambda db: hole(db, "1,800,600")),
+    "a no-IFC id that is a text": not_an_id("tblNoIFC", "ID", "Beam_1", lambda db: db.no_ifc(1)),
+    "a standard floor number that is a text": not_an_id("tblStdFlr", "No", "abc"),
+}
+
+ROWS = {**SLAB_ROWS, **MEMBER_ROWS, **ID_ROWS}
 
 
 @pytest.mark.parametrize("change, printed, kept, error", ROWS.values(), ids=list(ROWS))
@@ -229,3 +307,25 @@ def test_bad_model_input_skips_the_member_or_ends_in_an_error_naming_it(tmp_path
         shape = Shape(element)
         assert shape.volume == pytest.approx(volume, rel=2e-3)
         assert shape.min == pytest.approx(lo, abs=1) and shape.max == pytest.approx(hi, abs=1)
+
+
+def test_floor_numbers_label_and_sort_the_storeys_with_every_digit(tmp_path):
+    """Storeys of two standard floors, read one standard floor after the other,
+    in the order of their exact numbers, each labelled with every digit."""
+    db = model(tmp_path / "m.db", floors=())
+    db.floor(db.sf, 0, 3000, 2**53 + 1)
+    db.floor(db.sf, -3000, 3000, -2**63)
+    top = db.std_floor(2**63 - 1, 3000)
+    db.floor(top, 3000, 3000, 2**53)
+    db.floor(top, 6000, 3000, 2**63 - 1)
+    f = convert(db, tmp_path / "m.ifc")
+    (building,) = [r for r in f.by_type("IfcRelAggregates") if r.Name == "buildingLinke"]
+    labels = [{p.Name: p.NominalValue.wrappedValue for p in s.IsDefinedBy[0].RelatingPropertyDefinition.HasProperties}
+              for s in building.RelatedObjects]
+    numbers = ["-9223372036854775808", "9007199254740992", "9007199254740993", "9223372036854775807"]
+    assert [s.Name for s in building.RelatedObjects] == numbers
+    assert [(l["FloorNo"], l["StdFlrNo"]) for l in labels] == [
+        (numbers[0], "1"), (numbers[1], "9223372036854775807"), (numbers[2], "1"), (numbers[3], "9223372036854775807")]
+    with open(str(tmp_path / "m.ifc") + ".json") as fp:
+        assert [(r["No"], r["StdFlrNo"]) for r in json.load(fp)] == [
+            (-2**63, 1), (2**53 + 1, 1), (2**53, 2**63 - 1), (2**63 - 1, 2**63 - 1)]

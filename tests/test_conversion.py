@@ -123,16 +123,6 @@ def test_the_floor_list_is_sorted_by_elevation_and_counts_every_beam(tmp_path):
     assert [r["Highest"] for r in records] == [300.0, 300.0, 300.0]
 
 
-def test_a_standard_floor_numbered_by_a_text_gives_its_floors_its_highest_beam(tmp_path):
-    db = model(tmp_path / "m.db", [(0, 3000, 1, ""), (3000, 3000, 2, "")])
-    db.conn.execute("UPDATE tblStdFlr SET No = 'A'")
-    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"), hdiff1=150)
-    out = tmp_path / "out.ifc"
-    convert(db, out)
-    records = json.loads(read(str(out) + ".json"))
-    assert [(r["StdFlrNo"], r["Highest"]) for r in records] == [("A", 150.0), ("A", 150.0)]
-
-
 def test_a_model_without_floors_writes_an_empty_floor_list(tmp_path):
     db = model(tmp_path / "m.db", [])
     out = tmp_path / "out.ifc"
@@ -247,7 +237,7 @@ BAD_INPUTS = {
         ValueError, r"^floor \(ID 2\) has no number \(No\)$"),
     "a standard floor's number is infinite": (
         "m.db", "out.ifc", lambda d, db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (INF,)),
-        ValueError, r"^floor 1: the number \(No\) of its standard floor 1 is not a finite number: inf$"),
+        ValueError, r"^tblStdFlr: No inf is not an integer id$"),
 }
 
 
