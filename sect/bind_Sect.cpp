@@ -52,7 +52,7 @@ PYBIND11_MODULE(Sect, m) {
             return sect::makeProfiles(IfcFile(std::move(ifcfile)), kindCode(kind), shapeValue.cast<std::string>());
         },
         py::arg("ifcfile"), py::arg("kind"), py::arg("shapeValue"),
-        "The profile list of a section kind and parameter text, cached per text in config.dict_profile.");
+        "The profile list of a section kind and parameter text, cached per kind and text in config.dict_profile.");
 
     m.def("TaperSects", &sect::TaperSects, py::arg("conn"), py::arg("table"),
           "True when the section table holds a tapered kind (21, 22, 23, 30, 50, 51).");

@@ -24,6 +24,7 @@ inline constexpr int kMostItems = 10;
 
 struct SectionKind {
     using Build = std::vector<py::object> (*)(const kormand::IfcFile&, const double* items);
+    using Fits = bool (*)(const double* items);
 
     int code;
     bool tapered;       // start and end section of a member; only IFC4 can express it
@@ -34,6 +35,10 @@ struct SectionKind {
     int endDepth;       // item of a tapered kind's depth at the end (0: none)
     bool levelTop;      // a tapered beam whose top stays level: its axis tilts by half the change of depth
     Build build;
+    // Whether the items give profiles that `build` can draw soundly in either
+    // schema (sect/sizes.hpp: the rules of each profile it makes, on the sizes
+    // it passes); plain values, no lock.
+    Fits fits;
 };
 
 // The row of a kind code, compared by value (21.0 is kind 21); none for a code

@@ -27,10 +27,14 @@ using kormand::IfcFile;
 // The profiles of a section: empty (a kind without a profile, an unknown kind,
 // or a tapered kind in an IFC2X3 file), one profile, or two (start and end of a
 // tapered member, or the two parts of a composite member). The list is cached in
-// config.dict_profile under `shapeValue` and the cached list object itself is
-// returned to every later caller with that text. `kind` NaN matches no code.
-// Holds an IfcSection from the cache look-up to the store, so a text is built
-// once even when several threads ask for it at the same time.
+// config.dict_profile under the tuple (the kind's code, `shapeValue`), so 1 and
+// 1.0 are one kind and two kinds never share a text's profiles; the cached list
+// object itself is returned to every later caller with that kind and text.
+// A code without a row (NaN among them) gets a new empty list and stores
+// nothing, as does a tapered kind in an IFC2X3 file. Holds an IfcSection from
+// the cache look-up to the store, so a section is built once even when several
+// threads ask for it at the same time. The sizes are not checked here: the
+// member builders skip a section whose sizes do not fit its kind first.
 py::list makeProfiles(const IfcFile& f, double kind, const std::string& shapeValue);
 
 // Whether any of the beam, column and brace section tables holds a tapered kind

@@ -231,7 +231,7 @@ def test_an_opening_is_its_turned_rectangle_from_the_storey_base_up_10000(ifcfil
     (opening,) = Utils.CreateHolesInSlab(ifcfile, panel(ifcfile), SLAB, [row], 150.0)
     assert opening.is_a("IfcOpeningElement") and opening.Name == "Slab_Hole"
     profile = body_item(opening).SweptArea
-    assert profile.is_a("IfcRectangleProfileDef") and config.dict_profile["1,800.0,600.0"][0] == profile
+    assert profile.is_a("IfcRectangleProfileDef") and config.dict_profile[(1, "1,800.0,600.0")][0] == profile
 
     shape = Shape(opening)
     corners = plan_corners(np.array(corner, dtype=float), 800, 600, degrees)

@@ -9,6 +9,7 @@
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "sect/entities.hpp"
+#include "sect/kinds.hpp"
 #include "sect/sect.hpp"
 #include "utils/assembly.hpp"
 #include "utils/structure.hpp"
@@ -17,10 +18,22 @@ namespace kormand::utils {
 
 namespace {
 
-py::object sectionProfile(const IfcFile& f, const SectionProfile& s) {
+// A kind code as the section tables hold it: 12, not 12.0.
+std::string kindText(double kind) {
+    if (std::isfinite(kind) && kind == std::floor(kind) && std::fabs(kind) < 1e15)
+        return std::to_string(static_cast<long long>(kind));
+    return core::py_float_repr(kind);
+}
+
+// Profile `index` of a section, for the element `owner`. The builders ask only
+// for profiles their kind gives in the file's schema, so a shorter list (a
+// host's call with another schema, a cache the host filled) is an error naming
+// the element.
+py::object sectionProfile(const IfcFile& f, const SectionProfile& s, const std::string& owner) {
     const py::list profiles = sect::makeProfiles(f, s.kind, s.shapeValue);
     if (s.index >= profiles.size())
-        throw py::index_error("section text '" + s.shapeValue + "' has " + std::to_string(profiles.size()) +
+        throw py::index_error((owner.empty() ? "" : owner + ": ") + "section text " + sect::quoted(s.shapeValue) +
+                              " of kind " + kindText(s.kind) + " has " + std::to_string(profiles.size()) +
                               " profile(s), not a profile " + std::to_string(s.index + 1));
     return profiles[s.index];
 }
@@ -107,11 +120,11 @@ void requireFinite(const ElementPlan& e) {
 
 }  // namespace
 
-py::object emitProfile(const IfcFile& f, const Profile& p) {
+py::object emitProfile(const IfcFile& f, const Profile& p, const std::string& owner) {
     return std::visit(
         [&](const auto& profile) -> py::object {
             using P = std::decay_t<decltype(profile)>;
-            if constexpr (std::is_same_v<P, SectionProfile>) return sectionProfile(f, profile);
+            if constexpr (std::is_same_v<P, SectionProfile>) return sectionProfile(f, profile, owner);
             else if constexpr (std::is_same_v<P, OutlineProfile>) return outlineProfile(f, profile);
             else return curveProfile(f, profile);
         },
@@ -140,8 +153,8 @@ ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
     ProductPtr p;
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
         // Every Python object lives in this scope, under the lock.
-        const py::object profile = emitProfile(f, body->section);
-        const py::object profile2 = body->section2 ? emitProfile(f, *body->section2) : py::object();
+        const py::object profile = emitProfile(f, body->section, e.name);
+        const py::object profile2 = body->section2 ? emitProfile(f, *body->section2, e.name) : py::object();
         const py::object cut = body->cut ? emitSolid(f, *body->cut) : py::object();
         const py::object unite = body->unite ? emitSolid(f, *body->unite) : py::object();
         StraightStructure s;
@@ -160,7 +173,7 @@ ProductPtr emitElement(const IfcFile& f, const ElementPlan& e) {
         p = CreateStraightStructure(f, s);
     } else {
         const auto& arc = std::get<ArcBody>(e.body);
-        const py::object profile = emitProfile(f, arc.section);
+        const py::object profile = emitProfile(f, arc.section, e.name);
         const py::object axis =
             f.create("IfcAxis1Placement", f.point(arc.axisLocation), f.direction(arc.axisDirection));
         ArcStructure a;

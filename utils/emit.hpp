@@ -28,8 +28,8 @@ ProductPtr emitElement(const IfcFile& f, const ElementPlan& e);
 // shared direction entities.
 py::object emitSolid(const IfcFile& f, const SweptSolid& s);
 
-// A profile of a plan.
-py::object emitProfile(const IfcFile& f, const Profile& p);
+// A profile of a plan; `owner`, the element it is for, names it in an error.
+py::object emitProfile(const IfcFile& f, const Profile& p, const std::string& owner = {});
 
 // An IfcRelVoidsElement (new GlobalId, the owner history, no name or
 // description) that makes `opening` a void of `host`; the opening is recorded

@@ -58,11 +58,23 @@ std::vector<ClipPlane> planesAcross(const BeamTrim& t, double along, double acro
 }
 
 
+// The line that skips a haunched beam whose sizes give no side outline (a
+// width or a depth of 0 or below: "不大于0"), or a box whose plates leave it
+// no hollow between them ("不合理"); none for sound sizes.
+std::optional<std::string> haunchProblem(const BeamCourse& beam, const HaunchSection& s, bool box) {
+    const std::string line = "Beam_" + beam.id + ", 截面尺寸" + beam.shapeValue;
+    if (!(s.b > 0) || !(s.h1 > 0) || !(s.h2 > 0)) return line + "不大于0";
+    if (box && !(s.t4 > 0 && s.t5 > 0 && s.h1 - 2 * s.t4 > 0 && s.h2 - 2 * s.t4 > 0 && s.b - 2 * s.t5 > 0))
+        return line + "不合理";
+    return std::nullopt;
+}
+
 }  // namespace
 
 MemberPlan haunchedBeam(const BeamCourse& beam) {
     const bool box = beam.kind == 23;
     const HaunchSection hs = haunchSection(beam, box);
+    if (auto line = haunchProblem(beam, hs, box)) return MemberPlan::skip(*line);
     const BeamTrim& t = beam.trim;
 
     // The haunch frame: on end 1's top at the beam's right-hand face, local X

@@ -99,6 +99,8 @@ std::optional<std::string> sizeProblem(const std::string& member, const MemberSe
     // The regular polygon's depth follows from its diameter, item 1.
     for (const int item : {row->width, row->depth == 0 ? 1 : row->depth, row->endDepth})
         if (item != 0 && !(p[item] > 0.0)) return member + ", 截面尺寸" + section.shapeValue + "不大于0";
+    // Every other size, given or derived, against the rules of the profiles the kind makes.
+    if (!row->fits(p)) return member + ", 截面尺寸" + section.shapeValue + "不合理";
     return std::nullopt;
 }
 

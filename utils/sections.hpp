@@ -63,7 +63,9 @@ MemberSection memberSection(const std::string& member, double kind, const std::s
                             const Schema& schema);
 
 // The line that skips a member whose section has a width or depth of zero or
-// below (such a section has no area); none when its sizes are positive.
+// below (such a section has no area: "..., 截面尺寸T不大于0"), or other sizes
+// that break the rules of the profiles its kind makes (the kind's `fits`:
+// "..., 截面尺寸T不合理"); none when its sizes are sound.
 std::optional<std::string> sizeProblem(const std::string& member, const MemberSection& section);
 
 }  // namespace kormand::utils
