@@ -101,11 +101,11 @@ PYBIND11_MODULE(App, m) {
              })
         .def("__repr__",
              [](const Vector& v) {
-                 return "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " +
-                        core::py_float_repr(v.z) + ")";
+                 return "(" + kormand::py_float_repr(v.x) + ", " + kormand::py_float_repr(v.y) + ", " +
+                        kormand::py_float_repr(v.z) + ")";
              })
         .def("__str__", [](const Vector& v) {
-            return "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " + core::py_float_repr(v.z) +
+            return "(" + kormand::py_float_repr(v.x) + ", " + kormand::py_float_repr(v.y) + ", " + kormand::py_float_repr(v.z) +
                    ")";
         });
     vec.attr("__hash__") = py::none();

@@ -4,7 +4,7 @@
 
 #include <pybind11/pybind11.h>
 
-namespace core {
+namespace kormand {
 
 void notFinite(std::string_view name, std::string_view field, std::string_view value) {
     std::string message;
@@ -18,4 +18,4 @@ void notFinite(std::string_view prefix, const Num& id, std::string_view field) {
     notFinite(std::string(prefix) + id.str(), field);
 }
 
-}  // namespace core
+}  // namespace kormand

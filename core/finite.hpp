@@ -21,7 +21,7 @@
 
 #include "core/pytext.hpp"
 
-namespace core {
+namespace kormand {
 
 // Throws the error. `name` is the member as messages name it ("Beam_1",
 // "floor 2"); empty where the caller puts the member's name in front (the item
@@ -49,4 +49,4 @@ inline double finite(const Num& n, std::string_view prefix, const Num& id, std::
     return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, prefix, id, field);
 }
 
-}  // namespace core
+}  // namespace kormand

@@ -22,7 +22,6 @@
 namespace kormand {
 
 namespace py = pybind11;
-using core::Num;
 
 // An optional text field (a TEXT column, or NULL).
 using Text = std::optional<std::string>;

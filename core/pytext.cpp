@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace core {
+namespace kormand {
 
 namespace {
 
@@ -142,4 +142,4 @@ std::string Num::str() const {
     }
 }
 
-}  // namespace core
+}  // namespace kormand

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace kormand {
 
 // repr() of a float: shortest round-trip digits, "3000.0", "1e-05", "1.5e+16", "nan", "inf".
 std::string py_float_repr(double v);
@@ -45,4 +45,4 @@ struct Num {
     std::string str() const;
 };
 
-}  // namespace core
+}  // namespace kormand

@@ -86,9 +86,9 @@ std::string floorName(const FloorRow& f) {
     if (b.ZDiff1.isNull()) throw py::value_error(name + ": " + joint + " is missing");
     const std::string hdiff1 = reprText(hostValue(b, &BeamRow::HDiff1));
     const std::string zdiff1 = reprText(hostValue(b, &BeamRow::ZDiff1));
-    if (!std::isfinite(b.HDiff1.v)) core::notFinite(name, "its offset (HDiff1)", hdiff1);
-    if (!std::isfinite(b.ZDiff1.v)) core::notFinite(name, joint, zdiff1);
-    core::notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
+    if (!std::isfinite(b.HDiff1.v)) notFinite(name, "its offset (HDiff1)", hdiff1);
+    if (!std::isfinite(b.ZDiff1.v)) notFinite(name, joint, zdiff1);
+    notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
                     hdiff1 + " + " + zdiff1);
 }
 
@@ -349,7 +349,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         } numbers[] = {{&FloorRow::LevelB, "elevation (LevelB)"}, {&FloorRow::Height, "height (Height)"}};
         for (const auto& n : numbers)
             if (!std::isfinite((f.*n.field).v))
-                core::notFinite(floor, std::string("its ") + n.name, reprText(hostValue(f, n.field)));
+                notFinite(floor, std::string("its ") + n.name, reprText(hostValue(f, n.field)));
         // The name, the number and the standard floor's number go into the
         // floor list as they are read; a BLOB (bytes) there is no text and no
         // number. A name that is a number stands for its text.
@@ -459,9 +459,9 @@ void Conversion::buildStoreys() {
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     // Item 1 of the standard floor's parameter text: its default slab thickness.
-    const std::vector<std::string> para = core::py_split(stdFlr.Para.value_or(""), ',');
+    const std::vector<std::string> para = py_split(stdFlr.Para.value_or(""), ',');
     double flrTk = 0.0;
-    if (!stdFlr.Para || para.size() < 2 || !core::py_parse_float(para[1], flrTk))
+    if (!stdFlr.Para || para.size() < 2 || !py_parse_float(para[1], flrTk))
         throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
                               stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The items of a section text split at every comma, untrimmed.
-std::vector<std::string> items(const std::string& text) { return core::py_split(text, ','); }
+std::vector<std::string> items(const std::string& text) { return py_split(text, ','); }
 
 const std::string& item(const std::vector<std::string>& items, std::size_t i, const BeamRow& b) {
     if (i >= items.size())

@@ -35,7 +35,7 @@ ORDER BY FloorId
 // error naming `owner`.
 std::vector<std::string> gridIdItems(const Text& gridsID, const std::string& owner) {
     if (!gridsID) throw py::value_error(owner + " is NULL, not a list of grid-line ids");
-    std::vector<std::string> items = core::py_split(*gridsID, ',');
+    std::vector<std::string> items = py_split(*gridsID, ',');
     if (items.back().empty()) items.pop_back();
     return items;
 }

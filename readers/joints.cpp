@@ -12,7 +12,7 @@ double numberOf(const Num& value, const char* member, const Num& id, const char*
     if (value.isNull() || std::isnan(value.v))
         throw py::type_error(std::string(member) + id.str() + ": " + field +
                              (value.isNull() ? " is None" : " is not a number"));
-    return core::finite(value.v, member, id, field);
+    return finite(value.v, member, id, field);
 }
 
 app::Vector planVector(const BeamRow& b) {

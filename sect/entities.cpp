@@ -9,7 +9,7 @@ std::string profileName(const char* prefix, std::initializer_list<double> values
     bool first = true;
     for (double v : values) {
         if (!first) name += '*';
-        name += core::py_format_0f(v);
+        name += kormand::py_format_0f(v);
         first = false;
     }
     return name;

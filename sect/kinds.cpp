@@ -271,19 +271,19 @@ std::string quoted(const std::string& text) {
 }
 
 void readItems(const SectionKind& row, const std::string& shapeValue, double* p) {
-    const std::vector<std::string> items = core::py_split(shapeValue, ',');
+    const std::vector<std::string> items = kormand::py_split(shapeValue, ',');
     for (int i = 1; i <= row.items; ++i) {
         if (static_cast<std::size_t>(i) >= items.size())
             throw py::index_error("section text " + quoted(shapeValue) + " has no item " + std::to_string(i) +
                                   ": kind " + std::to_string(row.code) + " reads items 1 to " +
                                   std::to_string(row.items));
-        if (!core::py_parse_float(items[i], p[i]))
+        if (!kormand::py_parse_float(items[i], p[i]))
             throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
                                   " is not a number: " + quoted(items[i]));
         // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
         // takes them: refused here, before any entity is made.
         if (!std::isfinite(p[i]))
-            core::notFinite({}, "item " + std::to_string(i) + " of section text " + quoted(shapeValue),
+            kormand::notFinite({}, "item " + std::to_string(i) + " of section text " + quoted(shapeValue),
                             quoted(items[i]));
     }
 }

@@ -35,7 +35,7 @@ SectionProfile rectangle(const std::string& b, const std::string& h) {
 SlabsByGridLine::SlabsByGridLine(std::span<const SlabRow> slabs) {
     for (const SlabRow& slab : slabs) {
         if (!slab.GridIDs) continue;  // a slab without grid lines bounds none
-        for (std::string& entry : core::py_split(*slab.GridIDs, ','))
+        for (std::string& entry : py_split(*slab.GridIDs, ','))
             if (!entry.empty()) first_.try_emplace(std::move(entry), &slab);
     }
 }
@@ -47,14 +47,14 @@ const SlabRow* SlabsByGridLine::first(const std::string& gridId) const {
 
 CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const SlabsByGridLine& slabs) {
     const std::string name = nameOf(cs);
-    core::finite(cs.Thick, name, "Thick");
+    finite(cs.Thick, name, "Thick");
     CantiThickness t{cs.Thick, std::nullopt};
     // The code that gives a slab the nominal thickness gives a cantilever the
     // thickness of its adjacent slab, or the floor default when it has none.
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             t.tk = slabThick(slab->Thick, flrTk);
-            core::finite(t.tk, "Slab_", slab->ID, "Thick");
+            finite(t.tk, "Slab_", slab->ID, "Thick");
         } else {
             t.printed = name + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
@@ -70,7 +70,7 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
     const std::string name = nameOf(cs);
     // A field the geometry needs; none or a value that is not finite ends the
     // conversion with an error naming the member.
-    auto number = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
+    auto number = [&](const Num& n, const char* field) { return finite(n, name, field); };
 
     const double flrHeight = number(stdFlr.Height, "the storey height");
     const double side = number(cs.Side, "Side");
@@ -119,9 +119,9 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         const Vector d = end2 - end1;
         const double L = d.Length();
         if (!std::isfinite(L))
-            throw py::value_error(name + ": its supporting edge from (" + core::py_float_repr(x1) + ", " +
-                                  core::py_float_repr(y1) + ") to (" + core::py_float_repr(x2) + ", " +
-                                  core::py_float_repr(y2) + ") has no finite length");
+            throw py::value_error(name + ": its supporting edge from (" + py_float_repr(x1) + ", " +
+                                  py_float_repr(y1) + ") to (" + py_float_repr(x2) + ", " +
+                                  py_float_repr(y2) + ") has no finite length");
         double length = number(cs.Length, "Length");
         if (length == 0.0) length = L;  // 0: the whole edge
         double ec = number(cs.Offset, "Offset");
@@ -139,8 +139,8 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         // strip's size overflows or rounds to nothing gives no rectangle.
         if (!(std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0))
             throw py::value_error(name + ": its strip (Width " + cs.Width.str() + ", Length " + cs.Length.str() +
-                                  ", Offset " + cs.Offset.str() + ") measures " + core::py_float_repr(w) + " by " +
-                                  core::py_float_repr(h) + ", not a finite size above 0");
+                                  ", Offset " + cs.Offset.str() + ") measures " + py_float_repr(w) + " by " +
+                                  py_float_repr(h) + ", not a finite size above 0");
 
         Vector refDirection = p2 - p1;
         refDirection.normalize();
@@ -149,7 +149,7 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         e.direction = up;
         e.refDirection = refDirection;
         StraightBody body;
-        body.section = rectangle(core::py_float_repr(w), core::py_float_repr(h));
+        body.section = rectangle(py_float_repr(w), py_float_repr(h));
         body.L = tk;
         e.body = std::move(body);
     } else {

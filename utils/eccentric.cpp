@@ -21,7 +21,6 @@ std::pair<double, double> findIntersection(double x1, double y1, double x2, doub
                                            double x4, double y4) {
     const double den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
     if (den == 0.0) {
-        using core::py_float_repr;
         throw zero_division_error("the line through (" + py_float_repr(x1) + ", " + py_float_repr(y1) + ") and (" +
                                   py_float_repr(x2) + ", " + py_float_repr(y2) + ") and the line through (" +
                                   py_float_repr(x3) + ", " + py_float_repr(y3) + ") and (" + py_float_repr(x4) +

@@ -22,7 +22,7 @@ namespace {
 std::string kindText(double kind) {
     if (std::isfinite(kind) && kind == std::floor(kind) && std::fabs(kind) < 1e15)
         return std::to_string(static_cast<long long>(kind));
-    return core::py_float_repr(kind);
+    return py_float_repr(kind);
 }
 
 // Profile `index` of a section, for the element `owner`. The builders ask only
@@ -84,14 +84,14 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
 // with the element here instead of failing deep inside the IFC library.
 void requireFinite(const std::string& name, const char* what, double v) {
-    if (!std::isfinite(v)) core::notFinite(name, std::string("its ") + what);
+    if (!std::isfinite(v)) notFinite(name, std::string("its ") + what);
 }
 // A point or direction: named with its three coordinates.
 void requireFinite(const std::string& name, const char* what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-        core::notFinite(name, std::string("its ") + what,
-                        "(" + core::py_float_repr(v.x) + ", " + core::py_float_repr(v.y) + ", " +
-                            core::py_float_repr(v.z) + ")");
+        notFinite(name, std::string("its ") + what,
+                        "(" + py_float_repr(v.x) + ", " + py_float_repr(v.y) + ", " +
+                            py_float_repr(v.z) + ")");
 }
 
 void requireFinite(const ElementPlan& e) {

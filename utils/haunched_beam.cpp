@@ -90,8 +90,8 @@ MemberPlan haunchedBeam(const BeamCourse& beam) {
     // The side outline, in the frame's XY plane (y downwards from the beam's top).
     OutlineProfile side{std::nullopt, {{0.0, 0.0}, {L0, 0.0}, {L0, hs.h2}, {0.0, hs.h1}}};
     if (!box)
-        side.name = "21," + core::py_format_0f(hs.b) + "," + core::py_format_0f(hs.h1) + "," +
-                    core::py_format_0f(hs.h2);
+        side.name = "21," + py_format_0f(hs.b) + "," + py_format_0f(hs.h1) + "," +
+                    py_format_0f(hs.h2);
     StraightBody body;
     body.section = side;
     body.L = hs.b;

@@ -22,13 +22,13 @@ std::string joined(const Paras& paras) {
 
 }  // namespace
 
-Paras splitParas(const std::string& shapeValue) { return core::py_split(shapeValue, ','); }
+Paras splitParas(const std::string& shapeValue) { return py_split(shapeValue, ','); }
 
 double paraValue(const Paras& paras, std::size_t i) {
     if (i >= paras.size())
         throw py::index_error("section text '" + joined(paras) + "' has no item " + std::to_string(i));
     double v = 0.0;
-    if (!core::py_parse_float(paras[i], v))
+    if (!py_parse_float(paras[i], v))
         throw py::value_error("item " + std::to_string(i) + " of section text '" + joined(paras) +
                               "' is not a number: '" + paras[i] + "'");
     return v;

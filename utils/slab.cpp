@@ -35,14 +35,14 @@ std::vector<double> coordinateList(const SlabRow& slab, const Text& text, const 
     std::string body = *text;
     if (!body.empty() && body.back() == ',') body.pop_back();
     std::vector<double> values;
-    const std::vector<std::string> items = core::py_split(body, ',');
+    const std::vector<std::string> items = py_split(body, ',');
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& item = items[i];
         double v = 0.0;
-        if (!core::py_parse_float(item, v))
+        if (!py_parse_float(item, v))
             fail(slab, std::string("its ") + which + " list '" + *text + "' holds '" + item + "', not a number");
         if (!std::isfinite(v))
-            core::notFinite(slabName(slab), "item " + std::to_string(i) + " of its " + which + " list '" + *text + "'",
+            notFinite(slabName(slab), "item " + std::to_string(i) + " of its " + which + " list '" + *text + "'",
                             "'" + item + "'");
         values.push_back(v);
     }
@@ -64,11 +64,11 @@ std::string vertexList(const std::vector<Vector>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i) out += ", ";
         out += '(';
-        out += core::py_float_repr(points[i].x);
+        out += py_float_repr(points[i].x);
         out += ", ";
-        out += core::py_float_repr(points[i].y);
+        out += py_float_repr(points[i].y);
         out += ", ";
-        out += core::py_float_repr(points[i].z);
+        out += py_float_repr(points[i].z);
         out += ')';
     }
     return out + "]";
@@ -332,7 +332,7 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 }  // namespace
 
 Num getSlabThick(const SlabRow& slab, double flr_tk) {
-    core::finite(slab.Thick, slabName(slab), "Thick");
+    finite(slab.Thick, slabName(slab), "Thick");
     return slabThick(slab.Thick, flr_tk);
 }
 
@@ -349,7 +349,7 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const Schema&) {
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
-    const double flrHeight = core::finite(stdFlr.Height, slabName(slab), "the storey height");
+    const double flrHeight = finite(stdFlr.Height, slabName(slab), "the storey height");
     const Num tk = getSlabThick(slab, flr_tk);
     // A plate needs a positive depth; 0 stored is the nominal thickness, so
     // only a negative thickness, or a floor default of 0 or below, ends here.

@@ -42,16 +42,16 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 class Items {
 public:
     Items(const std::string& slabId, std::string_view property, const std::string& text)
-        : slabId_(slabId), property_(property), items_(core::py_split(text, ',')) {}
+        : slabId_(slabId), property_(property), items_(py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
     // Item i as a finite number.
     double number(std::size_t i) const {
         double v = 0.0;
-        if (!core::py_parse_float(items_[i], v))
+        if (!py_parse_float(items_[i], v))
             throw py::value_error(slabName(slabId_) + ": " + field(i) + " is not a number: '" + items_[i] + "'");
-        if (!std::isfinite(v)) core::notFinite(slabName(slabId_), field(i));
+        if (!std::isfinite(v)) notFinite(slabName(slabId_), field(i));
         return v;
     }
 
@@ -154,7 +154,7 @@ const Point2* getPoint(const Point2& p, const FoldEdge& edge, const std::vector<
 }
 
 std::string pointText(const Point2& p) {
-    return "(" + core::py_float_repr(p[0]) + ", " + core::py_float_repr(p[1]) + ")";
+    return "(" + py_float_repr(p[0]) + ", " + py_float_repr(p[1]) + ")";
 }
 
 // Slides both ends of every edge of positive width outward along their

@@ -17,14 +17,14 @@ std::string holeName(const SlabHoleRow& row) { return "SlabHole_" + row.ID.str()
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
     if (!row.ShapeVal) throw py::value_error(holeName(row) + ": ShapeVal is None");
-    const std::vector<std::string> items = core::py_split(*row.ShapeVal, ',');
+    const std::vector<std::string> items = py_split(*row.ShapeVal, ',');
     if (items.size() < 3)
         throw py::value_error(holeName(row) + ": ShapeVal '" + *row.ShapeVal + "' has " +
                               std::to_string(items.size()) + " item(s); a rectangle needs 3");
     std::array<double, 2> size{};
     for (std::size_t i = 0; i < 2; ++i) {
-        if (!core::py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
-            core::notFinite(holeName(row), "ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] + "'");
+        if (!py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
+            notFinite(holeName(row), "ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] + "'");
     }
     return size;
 }
@@ -95,15 +95,15 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
             continue;
         }
         const std::string name = holeName(*row);
-        auto finite = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
+        auto finite = [&](const Num& n, const char* field) { return kormand::finite(n, name, field); };
         const double x0 = finite(row->X0, "X0"), y0 = finite(row->Y0, "Y0");
         const double eccX = finite(row->EccX, "eccX"), eccY = finite(row->EccY, "eccY");
         const double theta = finite(row->Rotation, "Rotation") * (std::numbers::pi / 180.0);
         const auto [w, h] = rectangleSize(*row);
         if (!(w > 0.0) || !(h > 0.0)) {
             // A rectangle without area has no profile.
-            plan.printed.push_back("楼板洞口" + row->ID.str() + "尺寸" + core::py_float_repr(w) + "*" +
-                                   core::py_float_repr(h) + "不大于0，未生成");
+            plan.printed.push_back("楼板洞口" + row->ID.str() + "尺寸" + py_float_repr(w) + "*" +
+                                   py_float_repr(h) + "不大于0，未生成");
             continue;
         }
 
@@ -115,7 +115,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         pos.z = base;
 
         StraightBody body;
-        body.section = SectionProfile{1.0, "1," + core::py_float_repr(w) + "," + core::py_float_repr(h), 0};
+        body.section = SectionProfile{1.0, "1," + py_float_repr(w) + "," + py_float_repr(h), 0};
         body.L = depth;
         plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body), std::nullopt});
     }

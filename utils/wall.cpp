@@ -24,7 +24,7 @@ const Vector up(0.0, 0.0, 1.0);
 // infinities (a ValueError) end the conversion with an error naming the wall.
 Num finite(const WallRow& w, const Num& v, const char* field) {
     if (v.isNull()) throw py::type_error("Wall_" + w.WallID.str() + ": " + field + " is None");
-    core::finite(v, "Wall_", w.WallID, field);
+    kormand::finite(v, "Wall_", w.WallID, field);
     return v;
 }
 
@@ -87,7 +87,7 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
     const Vector left = up.cross(d) / L;
 
     StraightBody body;
-    body.section = rectangle(core::py_float_repr(L), w.B.str());
+    body.section = rectangle(py_float_repr(L), w.B.str());
     body.L = std::max(height1, height2);
     // The wall-joint planes keep their place in plan whichever end the beams moved.
     if (cut1) body.clipPlanes.push_back(wallClipPlane(w, *cut1, ends));
@@ -131,7 +131,7 @@ MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const
     // the storey height + HDiff_i + ZDiff_i, whatever its base.
     if (stdFlr.Height.isNull())
         throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is None");
-    core::finite(stdFlr.Height, "standard floor ", stdFlr.ID, "its storey height (field 1)");
+    kormand::finite(stdFlr.Height, "standard floor ", stdFlr.ID, "its storey height (field 1)");
     const Num base = finite(w, w.HDiffB, "HDiffB");
     const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
     const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);

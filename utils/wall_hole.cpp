@@ -123,7 +123,7 @@ MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* c
     MemberPlan plan;
     if (holes.empty()) return plan;
     const std::string name = "Wall_" + wall.WallID.str();
-    auto finite = [&](const Num& n, const char* field) { return core::finite(n, name, field); };
+    auto finite = [&](const Num& n, const char* field) { return kormand::finite(n, name, field); };
     const double x1 = finite(wall.X1, "X1"), y1 = finite(wall.Y1, "Y1");
     const double x2 = finite(wall.X2, "X2"), y2 = finite(wall.Y2, "Y2");
     const double b = finite(wall.B, "B"), ecc = finite(wall.Ecc, "Ecc");
