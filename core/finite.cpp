@@ -14,8 +14,6 @@ void notFinite(std::string_view name, std::string_view field, std::string_view v
     throw pybind11::value_error(message);
 }
 
-void notFinite(std::string_view prefix, const Num& id, std::string_view field) {
-    notFinite(std::string(prefix) + id.str(), field);
-}
+void notFinite(const Member& member, std::string_view field) { notFinite(member.name(), field); }
 
 }  // namespace kormand

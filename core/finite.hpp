@@ -19,6 +19,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 
 namespace kormand {
@@ -27,17 +28,16 @@ namespace kormand {
 // "floor 2"); empty where the caller puts the member's name in front (the item
 // of a section text that many members share). `value` is left out when empty.
 [[noreturn]] void notFinite(std::string_view name, std::string_view field, std::string_view value = {});
-// The same with the name made of a prefix and the member's id ("Beam_" and 1
-// make "Beam_1"), put together only when the error is raised.
-[[noreturn]] void notFinite(std::string_view prefix, const Num& id, std::string_view field);
+// The same naming `member`, its name put together only when the error is raised.
+[[noreturn]] void notFinite(const Member& member, std::string_view field);
 
 // `v` when it is finite; the error otherwise.
 inline double finite(double v, std::string_view name, std::string_view field) {
     if (!std::isfinite(v)) notFinite(name, field);
     return v;
 }
-inline double finite(double v, std::string_view prefix, const Num& id, std::string_view field) {
-    if (!std::isfinite(v)) notFinite(prefix, id, field);
+inline double finite(double v, const Member& member, std::string_view field) {
+    if (!std::isfinite(v)) notFinite(member, field);
     return v;
 }
 
@@ -45,8 +45,8 @@ inline double finite(double v, std::string_view prefix, const Num& id, std::stri
 inline double finite(const Num& n, std::string_view name, std::string_view field) {
     return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, name, field);
 }
-inline double finite(const Num& n, std::string_view prefix, const Num& id, std::string_view field) {
-    return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, prefix, id, field);
+inline double finite(const Num& n, const Member& member, std::string_view field) {
+    return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, member, field);
 }
 
 }  // namespace kormand

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
@@ -72,14 +73,14 @@ std::string reprText(py::handle value) { return py::repr(value).cast<std::string
 // A floor as the floor list's errors name it: by its number, or by its ID
 // where the number is not an integer.
 std::string floorName(const FloorRow& f) {
-    return f.No.isInt() ? "floor " + f.No.str() : "floor (ID " + f.ID.str() + ")";
+    return f.No.isInt() ? Member{MemberKind::Floor, f.No}.name() : Member{MemberKind::FloorByID, f.ID}.name();
 }
 
 // Why a beam has no sound top at its first end (HDiff1 + the HDiff of its
 // first joint) for the floor list: the first offset missing or not a finite
 // number, or a sum that overflows.
 [[noreturn]] void unsoundTop(const BeamRow& b) {
-    const std::string name = "Beam_" + b.BeamID.str();
+    const std::string name = Member{MemberKind::Beam, b.BeamID}.name();
     const std::string joint = "the offset (HDiff) of its joint " + b.Jt1ID.str();
     if (b.Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
     if (b.HDiff1.isNull()) throw py::value_error(name + ": its offset (HDiff1) is missing");
@@ -117,7 +118,7 @@ std::string gridLine(const Num& gridID) { return gridID.isNull() ? "its grid lin
 
 void requireEnds(const WallRow& w) {
     if (!w.X1.isNull() && !w.Y1.isNull() && !w.X2.isNull() && !w.Y2.isNull()) return;
-    const std::string name = "Wall_" + w.WallID.str();
+    const std::string name = Member{MemberKind::Wall, w.WallID}.name();
     if (w.Jt1ID.isNull() && w.Jt2ID.isNull()) throw py::value_error(name + ": " + gridLine(w.GridID) + " is missing");
     const struct {
         const Num &joint, &x, &y;
@@ -134,7 +135,7 @@ void requireEnds(const WallRow& w) {
 void requireEnds(const CantiSlabRow& cs) {
     const bool end1 = !cs.X1.isNull() && !cs.Y1.isNull(), end2 = !cs.X2.isNull() && !cs.Y2.isNull();
     if (end1 && end2) return;
-    const std::string name = "CantiSlab_" + cs.ID.str();
+    const std::string name = Member{MemberKind::CantiSlab, cs.ID}.name();
     // Neither joint nor axis: the grid line itself is not there.
     if (!end1 && cs.X2.isNull() && cs.Y2.isNull() && cs.ArcJt.isNull())
         throw py::value_error(name + ": " + gridLine(cs.GridID) + " is missing");

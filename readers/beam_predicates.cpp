@@ -2,6 +2,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 #include "readers/beam.hpp"
 
@@ -16,19 +17,21 @@ std::vector<std::string> items(const std::string& text) { return py_split(text, 
 
 const std::string& item(const std::vector<std::string>& items, std::size_t i, const BeamRow& b) {
     if (i >= items.size())
-        throw py::index_error("Beam_" + b.BeamID.str() + ": the section text \"" + *b.ShapeVal + "\" has no item " +
-                              std::to_string(i));
+        throw py::index_error(Member{MemberKind::Beam, b.BeamID}.name() + ": the section text \"" + *b.ShapeVal +
+                              "\" has no item " + std::to_string(i));
     return items[i];
 }
 
 }  // namespace
 
 double endLevel1(const BeamRow& b) {
-    return numberOf(b.HDiff1, "Beam_", b.BeamID, "HDiff1") + numberOf(b.ZDiff1, "Beam_", b.BeamID, "ZDiff1");
+    const Member m{MemberKind::Beam, b.BeamID};
+    return numberOf(b.HDiff1, m, "HDiff1") + numberOf(b.ZDiff1, m, "ZDiff1");
 }
 
 double endLevel2(const BeamRow& b) {
-    return numberOf(b.HDiff2, "Beam_", b.BeamID, "HDiff2") + numberOf(b.ZDiff2, "Beam_", b.BeamID, "ZDiff2");
+    const Member m{MemberKind::Beam, b.BeamID};
+    return numberOf(b.HDiff2, m, "HDiff2") + numberOf(b.ZDiff2, m, "ZDiff2");
 }
 
 bool isHorizontal(const BeamRow& beam) {
@@ -51,7 +54,8 @@ bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams) {
 }
 
 bool isRigid(const BeamRow& beam) {
-    if (!beam.ShapeVal) throw py::type_error("Beam_" + beam.BeamID.str() + ": the section text (ShapeVal) is None");
+    if (!beam.ShapeVal)
+        throw py::type_error(Member{MemberKind::Beam, beam.BeamID}.name() + ": the section text (ShapeVal) is None");
     const std::vector<std::string> parts = items(*beam.ShapeVal);
     if (same_value(beam.Mat, Num::integer(10))) return true;
     return item(parts, 1, beam) == "100" && item(parts, 2, beam) == "100";

@@ -12,14 +12,14 @@
 
 #include "app/vector.hpp"
 #include "readers/rows.hpp"
+#include "core/names.hpp"
 #include "core/rows.hpp"
 
 namespace kormand {
 
 // The value of a numeric field that a computation needs. None there (or a
 // text) cannot be computed with: a type error naming the member and the field.
-// `member` is e.g. "Beam_"; `id` the member's id.
-double numberOf(const Num& value, const char* member, const Num& id, const char* field);
+double numberOf(const Num& value, const Member& member, const char* field);
 
 // Direction in plan from end 1 to end 2 (for an arc member its chord).
 app::Vector planVector(const BeamRow& beam);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/beam.hpp"
 
@@ -54,11 +55,11 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
 
 MemberPlan arcBeam(const BeamCourse& b) {
     const BeamRow& row = b.row;
-    const Vector centre(numberOf(row.X0, "Beam_", row.BeamID, "X0"), numberOf(row.Y0, "Beam_", row.BeamID, "Y0"),
-                        0.0);
+    const Member m{MemberKind::Beam, row.BeamID};
+    const Vector centre(numberOf(row.X0, m, "X0"), numberOf(row.Y0, m, "Y0"), 0.0);
     const Vector end1(b.trim.x1, b.trim.y1, 0.0), end2(b.trim.x2, b.trim.y2, 0.0);
 
-    const std::string name = "Beam_" + b.id;
+    const std::string name = m.name();
     // An end on the centre gives the arc no radius to turn about.
     if (end1 == centre || end2 == centre) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
     const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);

@@ -1,5 +1,6 @@
 #include "utils/beam.hpp"
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
 
@@ -13,14 +14,14 @@ const Vector up(0.0, 0.0, 1.0);
 
 MemberPlan CreateBeam(const BeamRow& row, const StdFlrRow& stdFlr, std::span<const beam::BeamLink> connectBeams,
                       const Schema& schema) {
-    const std::string id = row.BeamID.str();
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, "Beam_", row.BeamID, field); };
+    const Member m{MemberKind::Beam, row.BeamID};
+    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
 
     // End top heights first: a row whose heights are not numbers fails even when it would be skipped.
     const double flrHeight = storeyHeight(stdFlr);
     const double z1 = flrHeight + number(row.HDiff1, "HDiff1") + number(row.ZDiff1, "ZDiff1");
     const double z2 = flrHeight + number(row.HDiff2, "HDiff2") + number(row.ZDiff2, "ZDiff2");
-    if (!row.ShapeVal) throw py::type_error("Beam_" + id + ": the section text (ShapeVal) is None");
+    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
 
     // Rigid links (material 10, or section items 1 and 2 both "100") are not built.
     if (beam::isRigid(row)) return {};
@@ -37,10 +38,9 @@ MemberPlan CreateBeam(const BeamRow& row, const StdFlrRow& stdFlr, std::span<con
 
     // Two ends on one plan point give the beam no direction across it.
     if (Vector(trim.x1, trim.y1, 0.0) == Vector(trim.x2, trim.y2, 0.0))
-        return MemberPlan::skip("Beam_" + id + ", 两端点平面位置重合，未生成");
+        return MemberPlan::skip(m.name() + ", 两端点平面位置重合，未生成");
 
     const BeamCourse course{row,
-                            id,
                             row.Kind.v,  // NaN for none: a kind without a profile
                             *row.ShapeVal,
                             splitParas(*row.ShapeVal),
@@ -60,7 +60,7 @@ MemberPlan straightBeam(const BeamCourse& b) {
     const BeamTrim& t = b.trim;
     Vector vBeam(t.x2 - t.x1, t.y2 - t.y1, b.z2 - b.z1);
 
-    const std::string name = "Beam_" + b.id;
+    const std::string name = Member{MemberKind::Beam, b.row.BeamID}.name();
     const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);
     if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + b.row.Kind.str() + "未定义");
     if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);

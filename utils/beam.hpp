@@ -21,7 +21,6 @@ namespace kormand::utils {
 // What every beam road starts from once the common steps are done.
 struct BeamCourse {
     const BeamRow& row;
-    std::string id;          // the id as names and messages write it
     double kind;             // section kind code
     std::string shapeValue;  // section parameter text
     Paras paras;             // its items

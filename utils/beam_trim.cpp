@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
 #include "utils/sections.hpp"
@@ -35,9 +36,9 @@ std::vector<JointPlane> BeamTrim::planesOnAxis(double axisLength) const {
 }
 
 std::vector<JointPlane> BeamTrim::planesOnRowAxis(const BeamRow& beam) const {
-    const Num& id = beam.BeamID;
-    const double rise = numberOf(beam.HDiff2, "Beam_", id, "HDiff2") + numberOf(beam.ZDiff2, "Beam_", id, "ZDiff2") -
-                        numberOf(beam.HDiff1, "Beam_", id, "HDiff1") - numberOf(beam.ZDiff1, "Beam_", id, "ZDiff1");
+    const Member m{MemberKind::Beam, beam.BeamID};
+    const double rise = numberOf(beam.HDiff2, m, "HDiff2") + numberOf(beam.ZDiff2, m, "ZDiff2") -
+                        numberOf(beam.HDiff1, m, "HDiff1") - numberOf(beam.ZDiff1, m, "ZDiff1");
     return planesOnAxis(Vector(planLength, 0.0, rise).Length());
 }
 
@@ -51,7 +52,8 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
     for (const beam::BeamLink& link : links) {
         const BeamRow& b = *link.partner;
         const double w = beamWidth(b);
-        const EndTrim r = trimEnd(line, link.end, memberLine(b), link.joint, w0, w, "Beam_", beam.BeamID, b.BeamID);
+        const EndTrim r =
+            trimEnd(line, link.end, memberLine(b), link.joint, w0, w, MemberKind::Beam, beam.BeamID, b.BeamID);
         const std::optional<JointCut> cut =
             r.turn ? std::optional<JointCut>(JointCut{0.0, cutNormal(link.end == 1, *r.turn)}) : std::nullopt;
         if (link.end == 1) {
@@ -69,7 +71,7 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
 }
 
 double beamWidth(const BeamRow& b) {
-    const std::string member = "Beam_" + b.BeamID.str();
+    const std::string member = Member{MemberKind::Beam, b.BeamID}.name();
     if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
     try {
         return paraValue(splitParas(*b.ShapeVal), 1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/names.hpp"
 #include "app/host_vector.hpp"
 #include "core/rows.hpp"
 #include "utils/assembly.hpp"
@@ -423,7 +424,7 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
     FoldSolids solids;
     {
         py::gil_scoped_release release;
-        solids = utils::createBooleanSolids("", rows, tk, corners ? &*corners : nullptr);
+        solids = utils::createBooleanSolids({MemberKind::FoldedSlab, {}}, rows, tk, corners ? &*corners : nullptr);
     }
     for (const std::string& line : solids.printed) py::print(line);
     py::object cut = solids.cut ? emitSolid(f, *solids.cut) : py::none();

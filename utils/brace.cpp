@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
 #include "utils/sections.hpp"
@@ -23,8 +24,8 @@ Vector braceSectionDirection(const Vector& axis, double rotation) {
 }
 
 MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
-    const std::string id = row.ID.str();
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, "Brace_", row.ID, field); };
+    const Member m{MemberKind::Brace, row.ID};
+    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
     const double flrHeight = storeyHeight(stdFlr);
 
     // Extra heights count only between two different joints.
@@ -38,7 +39,7 @@ MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schem
     const double h1 = number(row.H1, "H1") == 1.0 ? flrHeight : row.H1.v;
     const double h2 = number(row.H2, "H2") == 1.0 ? flrHeight : row.H2.v;
     const double rotation = number(row.Rotation, "Rotation") * std::numbers::pi / 180.0;
-    if (!row.ShapeVal) throw py::type_error("Brace_" + id + ": the section text (ShapeVal) is None");
+    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
     const double kind = row.Kind.v;  // NaN for none: a kind without a profile
 
     const Vector end1(x1, y1, h1 + zDiff1), end2(x2, y2, h2 + zDiff2);
@@ -46,7 +47,7 @@ MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schem
     const double L = v.Length();
     const Vector vx = L == 0.0 ? Vector() : braceSectionDirection(v, rotation);
 
-    const std::string name = "Brace_" + id;
+    const std::string name = m.name();
     const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
     if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + row.Kind.str() + "未定义");
     if (L == 0.0) return {};

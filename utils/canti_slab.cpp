@@ -5,6 +5,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "utils/slab_thick.hpp"
@@ -17,7 +18,7 @@ namespace py = pybind11;
 constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
 
-std::string nameOf(const CantiSlabRow& cs) { return "CantiSlab_" + cs.ID.str(); }
+std::string nameOf(const CantiSlabRow& cs) { return Member{MemberKind::CantiSlab, cs.ID}.name(); }
 
 Vector unit(Vector v) {
     const double l = v.Length();
@@ -54,7 +55,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             t.tk = slabThick(slab->Thick, flrTk);
-            finite(t.tk, "Slab_", slab->ID, "Thick");
+            finite(t.tk, {MemberKind::Slab, slab->ID}, "Thick");
         } else {
             t.printed = name + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/names.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {
@@ -45,7 +46,8 @@ Num lengthOf(const Num& flrHeight, const Num& hdiffB, const Num& hdiff) {
 }  // namespace
 
 MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const Schema& schema) {
-    const std::string id = column.ID.str();
+    const Member m{MemberKind::Column, column.ID};
+    const std::string name = m.name();
 
     // Geometry, in plain values.
     const ColumnNumbers n(column, stdFlr);
@@ -60,13 +62,13 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     const Vector foot(n.x1, n.y1, n.hdiffB);
     const Num length = lengthOf(stdFlr.Height, column.HDiffB, column.HDiff);
 
-    if (!column.ShapeVal) throw py::value_error("Column_" + id + ": its section has no parameter text");
-    const MemberSection sect = memberSection("Column_" + id, column.Kind.v, *column.ShapeVal, schema);
-    if (sect.profiles == 0) return MemberPlan::skip("Column_" + id + ", 截面类型" + column.Kind.str() + "未定义");
-    if (auto line = sizeProblem("Column_" + id, sect)) return MemberPlan::skip(*line);
-    if (n.notANumber) throw py::value_error("Column_" + id + ": " + n.notANumber + " is not a number");
+    if (!column.ShapeVal) throw py::value_error(name + ": its section has no parameter text");
+    const MemberSection sect = memberSection(name, column.Kind.v, *column.ShapeVal, schema);
+    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + column.Kind.str() + "未定义");
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
+    if (n.notANumber) throw py::value_error(name + ": " + n.notANumber + " is not a number");
     // A column that would end at or below its foot has no solid.
-    if (!(length.v > 0.0)) return MemberPlan::skip("Column_" + id + ", 柱长度" + length.str() + "不大于0");
+    if (!(length.v > 0.0)) return MemberPlan::skip(name + ", 柱长度" + length.str() + "不大于0");
 
     // The column: its frame on the shifted foot point, X along the turned x axis.
     MemberPlan plan;
@@ -74,8 +76,9 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     body.section = sect.profile(0);
     body.L = length.v;
     if (sect.tapered) body.section2 = sect.profile(1);
-    plan.elements.push_back({"Column", sect.composite ? "Column_" + id + "_1" : "Columm_" + id, foot + solidPosition,
-                             Vector(0.0, 0.0, 1.0), vx, body});
+    // A column's element is spelled "Columm_N"; of two materials, the outer part "Column_N_1".
+    plan.elements.push_back({"Column", sect.composite ? columnOuterPart(column.ID) : m.element(),
+                             foot + solidPosition, Vector(0.0, 0.0, 1.0), vx, body});
     if (!sect.composite) return plan;
 
     // The second material: its frame on the unshifted foot point with the
@@ -86,8 +89,8 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     second.L = length.v;
     second.solid = solidFrame(solidPosition, Vector(0.0, 0.0, 1.0), vx);
     plan.elements.push_back(
-        {"Column", "Columm_" + id + "_2", foot, Vector(0.0, 0.0, 1.0), Vector(1.0, 0.0, 0.0), second});
-    plan.assembly = "Column_" + id;
+        {"Column", columnInnerPart(column.ID), foot, Vector(0.0, 0.0, 1.0), Vector(1.0, 0.0, 0.0), second});
+    plan.assembly = name;
     return plan;
 }
 

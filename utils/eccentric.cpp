@@ -1,18 +1,21 @@
 #include "utils/eccentric.hpp"
 
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 #include "readers/joints.hpp"
 
 namespace kormand::utils {
 
 MemberLine memberLine(const BeamRow& b) {
-    auto n = [&](const Num& v, const char* field) { return numberOf(v, "Beam_", b.BeamID, field); };
+    const Member m{MemberKind::Beam, b.BeamID};
+    auto n = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
     return {b.Jt1ID, Vector(n(b.X1, "X1"), n(b.Y1, "Y1"), 0.0), Vector(n(b.X2, "X2"), n(b.Y2, "Y2"), 0.0),
             n(b.Ecc, "Ecc")};
 }
 
 MemberLine memberLine(const WallRow& w) {
-    auto n = [&](const Num& v, const char* field) { return numberOf(v, "Wall_", w.WallID, field); };
+    const Member m{MemberKind::Wall, w.WallID};
+    auto n = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
     return {w.Jt1ID, Vector(n(w.X1, "X1"), n(w.Y1, "Y1"), 0.0), Vector(n(w.X2, "X2"), n(w.Y2, "Y2"), 0.0),
             n(w.Ecc, "Ecc")};
 }

@@ -9,7 +9,7 @@
 namespace kormand::utils {
 
 EndTrim trimEnd(const MemberLine& member, int end, const MemberLine& partner, const Num& joint, double width,
-                double partnerWidth, const char* kind, const Num& id, const Num& partnerId) {
+                double partnerWidth, MemberKind kind, const Num& id, const Num& partnerId) {
     constexpr double pi = std::numbers::pi;
     const bool end1 = end == 1;
     const Vector P = end1 ? member.p1 : member.p2;
@@ -21,8 +21,8 @@ EndTrim trimEnd(const MemberLine& member, int end, const MemberLine& partner, co
     const double theta = v.getAngle(u);
     const double s = std::sin(theta);
     if (s < 1e-9)
-        throw pybind11::value_error(kind + id.str() + ": " + kind + partnerId.str() + ", joined at its joint " +
-                                    joint.str() + ", runs in line with it");
+        throw pybind11::value_error(Member{kind, id}.name() + ": " + Member{kind, partnerId}.name() +
+                                    ", joined at its joint " + joint.str() + ", runs in line with it");
     const double ecc = (member.ecc != 0.0 || partner.ecc != 0.0) ? reviseEcc(member, partner, joint) : 0.0;
 
     // Along the (eccentricity-corrected) axis from the crossing to the

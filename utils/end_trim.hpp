@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/vector.hpp"
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 #include "utils/eccentric.hpp"
 
@@ -36,8 +37,8 @@ struct EndTrim {
 // read (an end already moved by another link is not used); when either member
 // is eccentric the end is corrected to where the two offset centre lines cross
 // (reviseEcc). A partner in line with the member (the sine of the joint angle
-// under 1e-9) is a ValueError naming both members, `kind` + id (e.g. "Beam_").
+// under 1e-9) is a ValueError naming both members, of kind `kind`, by their ids.
 EndTrim trimEnd(const MemberLine& member, int end, const MemberLine& partner, const Num& joint, double width,
-                double partnerWidth, const char* kind, const Num& id, const Num& partnerId);
+                double partnerWidth, MemberKind kind, const Num& id, const Num& partnerId);
 
 }  // namespace kormand::utils

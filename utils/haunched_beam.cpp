@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 #include "sect/kinds.hpp"
 #include "utils/beam.hpp"
@@ -30,9 +31,9 @@ HaunchSection haunchSection(const BeamCourse& beam, bool box) {
         try {
             return paraValue(beam.paras, i);
         } catch (const py::index_error& e) {
-            throw py::index_error("Beam_" + beam.id + ": " + e.what());
+            throw py::index_error(Member{MemberKind::Beam, beam.row.BeamID}.name() + ": " + e.what());
         } catch (const py::value_error& e) {
-            throw py::value_error("Beam_" + beam.id + ": " + e.what());
+            throw py::value_error(Member{MemberKind::Beam, beam.row.BeamID}.name() + ": " + e.what());
         }
     };
     // Width, start and end depth as the kind table reads them.
@@ -62,7 +63,7 @@ std::vector<ClipPlane> planesAcross(const BeamTrim& t, double along, double acro
 // width or a depth of 0 or below: "不大于0"), or a box whose plates leave it
 // no hollow between them ("不合理"); none for sound sizes.
 std::optional<std::string> haunchProblem(const BeamCourse& beam, const HaunchSection& s, bool box) {
-    const std::string line = "Beam_" + beam.id + ", 截面尺寸" + beam.shapeValue;
+    const std::string line = Member{MemberKind::Beam, beam.row.BeamID}.name() + ", 截面尺寸" + beam.shapeValue;
     if (!(s.b > 0) || !(s.h1 > 0) || !(s.h2 > 0)) return line + "不大于0";
     if (box && !(s.t4 > 0 && s.t5 > 0 && s.h1 - 2 * s.t4 > 0 && s.h2 - 2 * s.t4 > 0 && s.b - 2 * s.t5 > 0))
         return line + "不合理";
@@ -97,7 +98,7 @@ MemberPlan haunchedBeam(const BeamCourse& beam) {
     body.L = hs.b;
     body.clipPlanes = planesAcross(t, 0.0, hs.b / 2);
     MemberPlan plan;
-    plan.elements.push_back({"Beam", "Beam_" + beam.id, pos, left, along, body});
+    plan.elements.push_back({"Beam", Member{MemberKind::Beam, beam.row.BeamID}.element(), pos, left, along, body});
     if (!box) return plan;
 
     // The hollow: between the side plates, below the top plate and above the
@@ -108,7 +109,7 @@ MemberPlan haunchedBeam(const BeamCourse& beam) {
         OutlineProfile{std::nullopt, {{0.0, 0.0}, {run, 0.0}, {run, hs.h2 - 2 * hs.t4}, {0.0, hs.h1 - 2 * hs.t4}}};
     hollow.L = hs.b - 2 * hs.t5;
     hollow.clipPlanes = planesAcross(t, kHollowOverrun, hs.b / 2 - hs.t5);
-    plan.elements.push_back({"Opening", "Hole_" + beam.id,
+    plan.elements.push_back({"Opening", boxHollowName(beam.row.BeamID),
                              pos + along * -kHollowOverrun + left * hs.t5 + Vector(0.0, 0.0, -hs.t4), left, along,
                              hollow});
     plan.voids.push_back({0, 1});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "sect/sect.hpp"
@@ -21,7 +22,7 @@ constexpr double kDistTolerance = 1e-06;  // a corner closer than this to the pl
 constexpr double kWarpLimit = 10.0;       // a corner farther than this from the plane makes the slab warped
 constexpr double kCollinear = 0.01;       // edges within this angle (radians) run in one line
 
-std::string slabName(const SlabRow& slab) { return "Slab_" + slab.ID.str(); }
+std::string slabName(const SlabRow& slab) { return Member{MemberKind::Slab, slab.ID}.name(); }
 
 [[noreturn]] void fail(const SlabRow& slab, const std::string& what) {
     throw py::value_error(slabName(slab) + ": " + what);
@@ -128,7 +129,7 @@ struct Slab {
     // are `points` (none: a horizontal plate in the storey's axes).
     FoldSolids fold(const std::vector<Vector>* points) {
         if (props.empty()) return {};
-        FoldSolids solids = createBooleanSolids(row.ID.str(), props, tk, points);
+        FoldSolids solids = createBooleanSolids({MemberKind::Slab, row.ID}, props, tk, points);
         plan.printed.insert(plan.printed.end(), solids.printed.begin(), solids.printed.end());
         return solids;
     }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 
@@ -20,8 +21,9 @@ using Point2 = std::array<double, 2>;
 constexpr std::string_view kCounts = "FoldedSlab_nPt";
 constexpr std::string_view kData = "FoldedSlab_PosWid";
 
-// The slab as an error names it; the host's own call knows no slab id.
-std::string slabName(const std::string& slabId) { return slabId.empty() ? "folded slab" : "Slab_" + slabId; }
+// The slab's id as the printed lines write it: none for the host's own call,
+// which gives no slab (its errors name a "folded slab").
+std::string printedId(const Member& slab) { return slab.kind == MemberKind::Slab ? slab.id.str() : std::string(); }
 
 // One edge record of the fold outline that matched two distinct vertices.
 struct FoldEdge {
@@ -41,8 +43,8 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 // Items of a property value, read as numbers on demand.
 class Items {
 public:
-    Items(const std::string& slabId, std::string_view property, const std::string& text)
-        : slabId_(slabId), property_(property), items_(py_split(text, ',')) {}
+    Items(const Member& slab, std::string_view property, const std::string& text)
+        : slab_(slab), property_(property), items_(py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
@@ -50,21 +52,21 @@ public:
     double number(std::size_t i) const {
         double v = 0.0;
         if (!py_parse_float(items_[i], v))
-            throw py::value_error(slabName(slabId_) + ": " + field(i) + " is not a number: '" + items_[i] + "'");
-        if (!std::isfinite(v)) notFinite(slabName(slabId_), field(i));
+            throw py::value_error(slab_.name() + ": " + field(i) + " is not a number: '" + items_[i] + "'");
+        if (!std::isfinite(v)) notFinite(slab_.name(), field(i));
         return v;
     }
 
     // Fails unless at least n items are there.
     void require(double n, std::string_view what) const {
         if (static_cast<double>(items_.size()) < n)
-            throw py::value_error(slabName(slabId_) + ": " + std::string(property_) + " has " +
+            throw py::value_error(slab_.name() + ": " + std::string(property_) + " has " +
                                   std::to_string(items_.size()) + " item(s), too few for " + std::string(what));
     }
 
 private:
     std::string field(std::size_t i) const { return std::string(property_) + " item " + std::to_string(i); }
-    const std::string& slabId_;
+    const Member& slab_;
     std::string_view property_;
     std::vector<std::string> items_;
 };
@@ -113,28 +115,28 @@ public:
     InsideTest& operator=(const InsideTest&) = delete;
 
     // The polygon through the vertices in order, closed implicitly.
-    void setPolygon(const std::vector<Point2>& verts, const std::string& slabId) {
+    void setPolygon(const std::vector<Point2>& verts, const Member& slab) {
         if (polygon_) GEOSGeom_destroy_r(h_, polygon_), polygon_ = nullptr;
         const auto n = static_cast<unsigned>(verts.size());
         GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, n + 1, 2);
         for (unsigned i = 0; i <= n; ++i) GEOSCoordSeq_setXY_r(h_, seq, i, verts[i % n][0], verts[i % n][1]);
         GEOSGeometry* shell = GEOSGeom_createLinearRing_r(h_, seq);  // owns seq
         polygon_ = shell ? GEOSGeom_createPolygon_r(h_, shell, nullptr, 0) : nullptr;  // owns shell
-        if (!polygon_) fail(slabId);
+        if (!polygon_) fail(slab);
     }
 
     // Whether p lies strictly inside the polygon (a point on its boundary does not).
-    bool contains(const Point2& p, const std::string& slabId) {
+    bool contains(const Point2& p, const Member& slab) {
         GEOSGeometry* point = GEOSGeom_createPointFromXY_r(h_, p[0], p[1]);
         const char r = point ? GEOSContains_r(h_, polygon_, point) : 2;
         if (point) GEOSGeom_destroy_r(h_, point);
-        if (r == 2) fail(slabId);
+        if (r == 2) fail(slab);
         return r == 1;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& slabId) const {
-        throw py::value_error(slabName(slabId) + ": the fold outline is no valid polygon" +
+    [[noreturn]] void fail(const Member& slab) const {
+        throw py::value_error(slab.name() + ": the fold outline is no valid polygon" +
                               (error_.empty() ? std::string() : ": " + error_));
     }
     GEOSContextHandle_t h_;
@@ -161,7 +163,7 @@ std::string pointText(const Point2& p) {
 // adjoining edges by the width; an end that would land inside the current
 // outline slides the other way. An end that no other edge meets stays where it
 // is, after a printed line.
-void offsetEdges(const std::vector<FoldEdge>& edges, std::vector<Point2>& verts, const std::string& slabId,
+void offsetEdges(const std::vector<FoldEdge>& edges, std::vector<Point2>& verts, const Member& slab,
                  std::vector<std::string>& printed) {
     InsideTest inside;
     for (const FoldEdge& edge : edges) {
@@ -170,17 +172,17 @@ void offsetEdges(const std::vector<FoldEdge>& edges, std::vector<Point2>& verts,
         auto slide = [&](const Point2& end) {
             const Point2* far = getPoint(end, edge, edges, verts);
             if (!far) {
-                printed.push_back("楼板" + slabId + "折板边线在顶点" + pointText(end) + "处不闭合");
+                printed.push_back("楼板" + printedId(slab) + "折板边线在顶点" + pointText(end) + "处不闭合");
                 return Vector(0.0, 0.0, 0.0);
             }
             Vector u(end[0] - (*far)[0], end[1] - (*far)[1], 0.0);
             return u.normalize();
         };
         const Vector u = slide(P), v = slide(Q);
-        inside.setPolygon(verts, slabId);
+        inside.setPolygon(verts, slab);
         auto moved = [&](const Point2& end, const Vector& dir) {
             const Point2 out{end[0] + dir.x * edge.w, end[1] + dir.y * edge.w};
-            if (!inside.contains(out, slabId)) return out;
+            if (!inside.contains(out, slab)) return out;
             return Point2{end[0] - dir.x * edge.w, end[1] - dir.y * edge.w};
         };
         const Point2 Ps = moved(P, u), Qs = moved(Q, v);
@@ -223,21 +225,21 @@ SweptSolid createSolid(const std::vector<Point2>& verts, double h, double d, con
 
 }  // namespace
 
-FoldSolids createBooleanSolids(const std::string& slabId, std::span<const SlabPropRow* const> props, double tk,
+FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* const> props, double tk,
                                const std::vector<Vector>* points) {
     FoldSolids out;
     const std::string* nums = propertyValue(props, kCounts);
     const std::string* data = propertyValue(props, kData);
     if (!nums || !data) {
-        out.printed.push_back("楼板" + slabId + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
+        out.printed.push_back("楼板" + printedId(slab) + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
         return out;
     }
 
-    const Items counts(slabId, kCounts, *nums);
+    const Items counts(slab, kCounts, *nums);
     counts.require(2, "the vertex and edge counts");
     const std::size_t nVert = count(counts, 0), nEdge = count(counts, 1);
 
-    const Items items(slabId, kData, *data);
+    const Items items(slab, kData, *data);
     items.require(2.0 * static_cast<double>(nVert) + 5.0 * static_cast<double>(nEdge) + 2.0,
                   std::to_string(nVert) + " vertices, " + std::to_string(nEdge) + " edges, z_diff and tk_fd");
     std::size_t at = 0;
@@ -257,7 +259,7 @@ FoldSolids createBooleanSolids(const std::string& slabId, std::span<const SlabPr
     const double z_diff = items.number(at), tk_fd = items.number(at + 1);
 
     if (verts.size() < 3) {
-        out.printed.push_back("楼板" + slabId + "折板顶点少于3个，不生成折板");
+        out.printed.push_back("楼板" + printedId(slab) + "折板顶点少于3个，不生成折板");
         return out;
     }
 
@@ -270,7 +272,7 @@ FoldSolids createBooleanSolids(const std::string& slabId, std::span<const SlabPr
     // the slab bottom.
     const double uniteDepth = tk_fd + diff;
     if (z_diff + tk_fd > tk && uniteDepth > 0.0) {
-        offsetEdges(edges, verts, slabId, out.printed);
+        offsetEdges(edges, verts, slab, out.printed);
         out.unite = createSolid(verts, -(tk_fd + diff), uniteDepth, frame);
     }
     return out;

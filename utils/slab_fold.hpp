@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.hpp"
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
 
@@ -22,7 +23,8 @@ struct FoldSolids {
     std::optional<SweptSolid> cut, unite;
 };
 
-// The fold solids of one panel of slab `slabId` (its id as text, "12"), whose
+// The fold solids of one panel of `slab` (a slab, or for the host's own call,
+// which gives none, a FoldedSlab: its printed lines then write no id), whose
 // thickness is `tk`. The panel's member frame has z = 0 at the slab bottom and
 // z = tk at its top; `points` are the panel's vertices (storey-relative): the
 // frame's origin lies under points[0] and its x axis runs along the plan
@@ -43,7 +45,7 @@ struct FoldSolids {
 // Errors that end the conversion: a value text with too few items, an item that
 // is not a finite number, an outline the polygon inside test rejects.
 // Pure computation: safe without the interpreter lock.
-FoldSolids createBooleanSolids(const std::string& slabId, std::span<const SlabPropRow* const> props, double tk,
+FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* const> props, double tk,
                                const std::vector<Vector>* points);
 
 }  // namespace kormand::utils

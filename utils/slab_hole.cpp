@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 
@@ -12,7 +13,7 @@ namespace kormand::utils {
 
 namespace {
 
-std::string holeName(const SlabHoleRow& row) { return "SlabHole_" + row.ID.str(); }
+std::string holeName(const SlabHoleRow& row) { return Member{MemberKind::SlabHole, row.ID}.name(); }
 
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
@@ -117,7 +118,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         StraightBody body;
         body.section = SectionProfile{1.0, "1," + py_float_repr(w) + "," + py_float_repr(h), 0};
         body.L = depth;
-        plan.elements.push_back({"Opening", "Slab_Hole", pos, vz, vx, std::move(body), std::nullopt});
+        plan.elements.push_back({"Opening", kSlabOpeningElement, pos, vz, vx, std::move(body), std::nullopt});
     }
     return plan;
 }

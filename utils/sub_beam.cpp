@@ -1,5 +1,6 @@
 #include "utils/sub_beam.hpp"
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
 #include "utils/sections.hpp"
@@ -7,21 +8,22 @@
 namespace kormand::utils {
 
 MemberPlan CreateSubBeam(const SubBeamRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
-    const std::string id = row.ID.str();
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, "SubBeam_", row.ID, field); };
+    const Member m{MemberKind::SubBeam, row.ID};
+    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
     const double flrHeight = storeyHeight(stdFlr);
     const double x1 = number(row.X1, "X1"), y1 = number(row.Y1, "Y1");
     const double x2 = number(row.X2, "X2"), y2 = number(row.Y2, "Y2");
     const double z1 = flrHeight + number(row.HDiff1, "HDiff1"), z2 = flrHeight + number(row.HDiff2, "HDiff2");
-    if (!row.ShapeVal) throw py::type_error("SubBeam_" + id + ": the section text (ShapeVal) is None");
+    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
     const Paras paras = splitParas(*row.ShapeVal);
     const double kind = row.Kind.v;  // NaN for none: a kind without a profile
     Vector vBeam(x2 - x1, y2 - y1, z2 - z1);
 
-    const std::string name = "SubBeam_" + id;
+    const std::string name = m.name();
     const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
-    // Secondary beams report an undefined section under the beams' prefix.
-    if (sect.profiles == 0) return MemberPlan::skip("Beam_" + id + ", 截面类型" + row.Kind.str() + "未定义");
+    // Secondary beams report an undefined section under the beams' name.
+    if (sect.profiles == 0)
+        return MemberPlan::skip(subBeamKindLineName(row.ID) + ", 截面类型" + row.Kind.str() + "未定义");
     // Two ends on one plan point give the beam no direction across it.
     if (Vector(x1, y1, 0.0) == Vector(x2, y2, 0.0)) return MemberPlan::skip(name + ", 两端点平面位置重合，未生成");
     if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);

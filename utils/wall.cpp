@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "readers/joints.hpp"
@@ -23,8 +24,9 @@ const Vector up(0.0, 0.0, 1.0);
 // The value of a field the wall's geometry needs: None (a TypeError), NaN and
 // infinities (a ValueError) end the conversion with an error naming the wall.
 Num finite(const WallRow& w, const Num& v, const char* field) {
-    if (v.isNull()) throw py::type_error("Wall_" + w.WallID.str() + ": " + field + " is None");
-    kormand::finite(v, "Wall_", w.WallID, field);
+    const Member m{MemberKind::Wall, w.WallID};
+    if (v.isNull()) throw py::type_error(m.name() + ": " + field + " is None");
+    kormand::finite(v, m, field);
     return v;
 }
 
@@ -113,7 +115,7 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
 
 MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
                       std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
-    const std::string name = "Wall_" + w.WallID.str();
+    const std::string name = Member{MemberKind::Wall, w.WallID}.name();
 
     // A wall whose section or arc centre is a dangling reference cannot stand.
     if (w.B.isNull()) return MemberPlan::skip(name + ", 墙截面未定义，未生成");
@@ -130,8 +132,8 @@ MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const
     // The wall's height above its base at each end; its top at end i lies at
     // the storey height + HDiff_i + ZDiff_i, whatever its base.
     if (stdFlr.Height.isNull())
-        throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is None");
-    kormand::finite(stdFlr.Height, "standard floor ", stdFlr.ID, "its storey height (field 1)");
+        throw py::type_error(Member{MemberKind::StdFlr, stdFlr.ID}.name() + ": its storey height (field 1) is None");
+    kormand::finite(stdFlr.Height, {MemberKind::StdFlr, stdFlr.ID}, "its storey height (field 1)");
     const Num base = finite(w, w.HDiffB, "HDiffB");
     const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
     const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/beam_trim.hpp"
 
@@ -12,15 +13,16 @@ double getOffset(const WallRow& wall, const Vector& n, std::span<const BeamRow* 
     double offsetMax = 0.0;
     for (const BeamRow* b : beams) {
         const double w = beamWidth(*b);
-        const double ecc = numberOf(b->Ecc, "Beam_", b->BeamID, "Ecc");
+        const double ecc = numberOf(b->Ecc, {MemberKind::Beam, b->BeamID}, "Ecc");
         const Vector left = Vector(0.0, 0.0, 1.0).cross(planVector(*b));
         // The beam's faces are vertical planes w/2 either side of its axis; a
         // distance d across the beam is d / |c| along the wall, c being the
         // cosine between the beam's left normal and the wall's axis.
         const double c = left.Length() > 0.0 ? left.dot(n) / left.Length() : 0.0;
         if (!(std::fabs(c) > 1e-9))
-            throw py::value_error("Wall_" + wall.WallID.str() + ": the beam Beam_" + b->BeamID.str() +
-                                  " at its end " + std::to_string(end) + " runs along the wall");
+            throw py::value_error(Member{MemberKind::Wall, wall.WallID}.name() + ": the beam " +
+                                  Member{MemberKind::Beam, b->BeamID}.name() + " at its end " + std::to_string(end) +
+                                  " runs along the wall");
         // The beam's axis lies on the side of the joint its left normal points
         // to along the wall when Ecc is positive.
         const double side = c > 0.0 ? ecc : -ecc;

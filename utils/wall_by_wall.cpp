@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "core/names.hpp"
 #include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
 
@@ -11,7 +12,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double number(const WallRow& w, const Num& v, const char* field) { return numberOf(v, "Wall_", w.WallID, field); }
+double number(const WallRow& w, const Num& v, const char* field) {
+    return numberOf(v, {MemberKind::Wall, w.WallID}, field);
+}
 
 // The direction of the wall as read, end 1 -> end 2, of unit length (zero for a wall without length).
 Vector unitAxis(const WallRow& wall) {
@@ -57,7 +60,7 @@ WallTrim adjustWallByWall(const WallRow& wall, std::span<const vandrel::WallLink
         if (other.B.isNull()) continue;
         const double w = number(other, other.B, "B");
         const EndTrim r =
-            trimEnd(line, link.end, memberLine(other), link.joint, w0, w, "Wall_", wall.WallID, other.WallID);
+            trimEnd(line, link.end, memberLine(other), link.joint, w0, w, MemberKind::Wall, wall.WallID, other.WallID);
         const std::optional<WallCut> cut =
             r.turn ? std::optional<WallCut>(WallCut{0.0, cutNormal(link.end == 1, *r.turn)}) : std::nullopt;
         if (link.end == 1) {

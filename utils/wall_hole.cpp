@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/names.hpp"
 #include "core/finite.hpp"
 #include "readers/joints.hpp"
 
@@ -62,7 +63,7 @@ ElementPlan openingElement(const Hole& hole, const Vector& pos, const Vector& ac
     StraightBody body;
     body.section = SectionProfile{1.0, hole.sizeText, 0};
     body.L = depth;
-    return ElementPlan{"Opening", "Wall_Hole", pos, across, along, std::move(body)};
+    return ElementPlan{"Opening", kWallOpeningElement, pos, across, along, std::move(body)};
 }
 
 // A straight wall: the line between its joints.
@@ -122,7 +123,7 @@ struct ArcWall {
 MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* const> holes) {
     MemberPlan plan;
     if (holes.empty()) return plan;
-    const std::string name = "Wall_" + wall.WallID.str();
+    const std::string name = Member{MemberKind::Wall, wall.WallID}.name();
     auto finite = [&](const Num& n, const char* field) { return kormand::finite(n, name, field); };
     const double x1 = finite(wall.X1, "X1"), y1 = finite(wall.Y1, "Y1");
     const double x2 = finite(wall.X2, "X2"), y2 = finite(wall.Y2, "Y2");
