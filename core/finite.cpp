@@ -1,10 +1,16 @@
 #include "core/finite.hpp"
 
-#include <string>
-
 #include <pybind11/pybind11.h>
 
 namespace kormand {
+
+std::string FieldName::text() const {
+    if (of.empty()) return std::string(column);
+    std::string out = "the ";
+    out.append(column).append(" of ").append(of);
+    if (!ref.isNull()) out.append(" ").append(ref.str());
+    return out;
+}
 
 void notFinite(std::string_view name, std::string_view field, std::string_view value) {
     std::string message;
@@ -14,6 +20,21 @@ void notFinite(std::string_view name, std::string_view field, std::string_view v
     throw pybind11::value_error(message);
 }
 
-void notFinite(const Member& member, std::string_view field) { notFinite(member.name(), field); }
+void notFinite(const Member& member, const FieldName& field, const Num& value) {
+    notFinite(member.name(), field.text(), value.repr());
+}
+
+std::optional<double> finiteItem(const std::vector<std::string>& items, std::size_t k) {
+    double v = 0.0;
+    if (k < items.size() && py_parse_float(items[k], v) && std::isfinite(v)) return v;
+    return std::nullopt;
+}
+
+void notFiniteItem(const Member& member, const FieldName& field, const std::string* text,
+                   const std::vector<std::string>& items, std::size_t k) {
+    notFinite(member.name(),
+              "item " + std::to_string(k) + " of " + field.text() + " " + (text ? py_str_repr(*text) : "None"),
+              k < items.size() ? py_str_repr(items[k]) : "None");
+}
 
 }  // namespace kormand

@@ -4,49 +4,76 @@
 // ends the conversion with a ValueError in one form, naming the member and
 // the field:
 //
-//     <name>: <field> is not a finite number
 //     <name>: <field> is not a finite number: <value>
+//     <name>: <field> is not a finite number
 //
-// the second where the value as read says more than the field does (the text
-// 'nan' in a text column, the three coordinates of a point).
+// A number read from the model is read in one of two ways, and its error
+// always names the value as the host writes it (None for NULL, 'abc' for a
+// text, nan, inf):
+//
+//   - a numeric field of a member's row (finite(row, &Row::Field), in
+//     core/pyrow.hpp, which names the field from the row's layout):
+//         Beam_1: Ecc is not a finite number: None
+//         Beam_1: the HDiff of its joint 4 is not a finite number: inf
+//   - an item of a list text, the items separated by commas and counted from 0
+//     (finiteItem): a section's ShapeVal, a slab's Xs, a fold property's Value;
+//     a missing item (or a NULL text) is None:
+//         Beam_1: item 2 of the ShapeVal of its section '1,300,abc' is not a finite number: 'abc'
+//         Beam_3: item 1 of the ShapeVal of its section '26' is not a finite number: None
+//
+// The second form without a value is that of a number the conversion computes
+// (a position that overflowed), named by what it is for.
 //
 // The error is a plain C++ exception that needs no interpreter lock: builders
 // raise it on the pool's workers, and pybind11 turns it into the host's
-// ValueError when it reaches the host.
+// ValueError when it reaches the host. Reading a sound value builds no text.
 #pragma once
 
 #include <cmath>
-#include <limits>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/names.hpp"
 #include "core/pytext.hpp"
 
 namespace kormand {
 
-// Throws the error. `name` is the member as messages name it ("Beam_1",
-// "floor 2"); empty where the caller puts the member's name in front (the item
-// of a section text that many members share). `value` is left out when empty.
-[[noreturn]] void notFinite(std::string_view name, std::string_view field, std::string_view value = {});
-// The same naming `member`, its name put together only when the error is raised.
-[[noreturn]] void notFinite(const Member& member, std::string_view field);
+// A field as errors name it: a column of the member's own row by its name
+// ("Ecc"), or a column of a row the member refers to as "the <column> of
+// <of> <ref>" ("the HDiff of its joint 4", "the B of its section"); `ref`, that
+// row's id, is left out when it is none.
+struct FieldName {
+    std::string_view column;  // the database column's own name
+    std::string_view of = {};
+    Num ref = {};
 
-// `v` when it is finite; the error otherwise.
+    std::string text() const;
+};
+
+// Throws the error for a value as read (the first form).
+[[noreturn]] void notFinite(const Member& member, const FieldName& field, const Num& value);
+// Throws the error for a computed value. `name` is the member as messages name
+// it ("Beam_1", "floor 2"); `value` is left out when empty.
+[[noreturn]] void notFinite(std::string_view name, std::string_view field, std::string_view value = {});
+
+// A computed value when it is finite; the error without a value otherwise.
 inline double finite(double v, std::string_view name, std::string_view field) {
     if (!std::isfinite(v)) notFinite(name, field);
     return v;
 }
-inline double finite(double v, const Member& member, std::string_view field) {
-    if (!std::isfinite(v)) notFinite(member, field);
-    return v;
-}
 
-// The value of a row's number when it is finite; none counts as not finite.
-inline double finite(const Num& n, std::string_view name, std::string_view field) {
-    return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, name, field);
-}
-inline double finite(const Num& n, const Member& member, std::string_view field) {
-    return finite(n.isNull() ? std::numeric_limits<double>::quiet_NaN() : n.v, member, field);
-}
+// Item `k` of a list text as a number (float() of the item, as the host reads
+// a text: blanks around it, underscores between digits), when the list has
+// that item and it is a finite number; none otherwise. `items` is the text
+// split at its commas (less what the list does not count, such as a trailing
+// comma).
+std::optional<double> finiteItem(const std::vector<std::string>& items, std::size_t k);
+// Throws the error for item `k` of `items` (the list's value None when it has
+// no item `k`); `text` is the text as the row holds it, null for NULL.
+[[noreturn]] void notFiniteItem(const Member& member, const FieldName& field, const std::string* text,
+                                const std::vector<std::string>& items, std::size_t k);
 
 }  // namespace kormand

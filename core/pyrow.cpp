@@ -1,9 +1,27 @@
 #include "core/pyrow.hpp"
 
 #include <limits>
+#include <mutex>
 #include <string_view>
+#include <unordered_set>
 
 namespace kormand {
+
+namespace {
+
+// The host's repr() of a value that is no number, kept for the life of the
+// process, so that a Num stays a plain value that any thread may copy and an
+// error may name the value long after the row was read. A model holds few
+// distinct such values; each is kept once.
+const std::string* keptRepr(py::handle h) {
+    static std::mutex lock;
+    static std::unordered_set<std::string> kept;
+    std::string text = py::repr(h).cast<std::string>();
+    const std::lock_guard<std::mutex> hold(lock);
+    return &*kept.insert(std::move(text)).first;
+}
+
+}  // namespace
 
 Num to_num(py::handle h) {
     PyObject* o = h.ptr();
@@ -17,7 +35,7 @@ Num to_num(py::handle h) {
         return Num::integer(n);
     }
     if (PyFloat_Check(o)) return Num::real(PyFloat_AS_DOUBLE(o));
-    return Num::real(std::numeric_limits<double>::quiet_NaN());
+    return Num::notNumber(keptRepr(h));
 }
 
 Num to_id(py::handle h, const char* table, const char* column) {
@@ -33,8 +51,7 @@ Num to_id(py::handle h, const char* table, const char* column) {
         if (real.whole()) return real;
     }
     // The column as the database names it: the field's expression without its table's alias.
-    std::string_view name(column);
-    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    const std::string_view name = columnOf(column);
     throw py::value_error(std::string(table) + ": " + std::string(name) + " " + py::repr(h).cast<std::string>() +
                           " is not an integer id");
 }
@@ -42,7 +59,8 @@ Num to_id(py::handle h, const char* table, const char* column) {
 py::object to_py(const Num& n) {
     switch (n.kind) {
         case Num::Int: return py::int_(n.i);
-        case Num::Real: return py::float_(n.v);
+        case Num::Real:
+        case Num::NotNumber: return py::float_(n.v);
         default: return py::none();
     }
 }
@@ -86,5 +104,18 @@ Num RowReader::id(std::size_t i, const char* table, const char* column) const {
 }
 
 Text RowReader::text(std::size_t i) const { return to_text(item(i)); }
+
+std::string_view columnOf(const char* sql) {
+    std::string_view name(sql);
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    return name;
+}
+
+Num negated(const Num& id) {
+    if (id.isInt() && id.i != std::numeric_limits<std::int64_t>::min()) return Num::integer(-id.i);
+    if (id.isInt() || id.kind == Num::Real) return Num::real(-id.v);
+    return id;
+}
 
 }  // namespace kormand

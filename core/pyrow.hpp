@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/finite.hpp"
+#include "core/names.hpp"
 #include "core/pytext.hpp"
 
 namespace kormand {
@@ -38,8 +40,9 @@ struct PyRow {
 };
 
 // A value of a numeric field as Num: integers and booleans are integers, floats
-// are reals, None is null; anything else (a text in a numeric column) is a real
-// NaN, so it equals no number.
+// are reals, None is null; anything else (a text or a BLOB in a numeric column)
+// is no number (Num::NotNumber), which computes as NaN, equals no number and
+// keeps its repr() for the error that names it.
 Num to_num(py::handle h);
 // The value of an id column (a member's own id, the id of its standard floor,
 // joint, grid line or slab, a floor's number): none, or a whole number within
@@ -52,7 +55,7 @@ Num to_num(py::handle h);
 //     tblBeamSeg: ID 'abc' is not an integer id
 Num to_id(py::handle h, const char* table, const char* column);
 Text to_text(py::handle h);
-// The host's value of a number: an int, a float, or None.
+// The host's value of a number: an int, a float (NaN for no number), or None.
 py::object to_py(const Num& n);
 
 // float() of a host value: numbers, booleans, numeric scalars and decimal text.
@@ -83,13 +86,25 @@ private:
 //
 // Each kind of row lists its fields once, in the order of the tuple the host
 // sees: for every field the SQL expression its reader selects and the record
-// member it is read into. The reader's column list, the reading of a record and
-// the host's value of a field all come from that one list.
+// member it is read into. The reader's column list, the reading of a record,
+// the host's value of a field and the field's name in errors all come from
+// that one list.
 
 // The table of an id field: the field's column holds ids of that table's rows
 // or of rows it refers to, and is read as an id (see to_id).
 struct IdIn {
     const char* table;
+};
+
+// The row a field is read from when it is not the member's own, as errors name
+// it: "its joint" and the member's field that holds that row's id give "the X
+// of its joint 4". `negated`: the row's id is the negation of that field (an
+// arc's centre joint is joint -tblAxis.Jt1ID).
+template <class Row>
+struct Of {
+    const char* what;
+    Num Row::*ref = nullptr;
+    bool negated = false;
 };
 
 // One field of a row kind. A field with no member is a placeholder (NULL) that
@@ -100,10 +115,15 @@ struct Field {
     Num Row::*num = nullptr;
     Text Row::*text = nullptr;
     const char* idTable = nullptr;  // the table of an id field; null for other numbers
+    Of<Row> of{nullptr};            // where a column of another row is read from
     constexpr Field(const char* expr) : sql(expr) {}
     constexpr Field(const char* expr, Num Row::*member) : sql(expr), num(member) {}
     constexpr Field(const char* expr, Num Row::*member, IdIn id) : sql(expr), num(member), idTable(id.table) {}
     constexpr Field(const char* expr, Text Row::*member) : sql(expr), text(member) {}
+    constexpr Field(const char* expr, Num Row::*member, Of<Row> from) : sql(expr), num(member), of(from) {}
+    constexpr Field(const char* expr, Num Row::*member, IdIn id, Of<Row> from)
+        : sql(expr), num(member), idTable(id.table), of(from) {}
+    constexpr Field(const char* expr, Text Row::*member, Of<Row> from) : sql(expr), text(member), of(from) {}
 };
 
 // A column a model-wide reader selects before a row's own fields to look the
@@ -120,6 +140,10 @@ struct RowLayout {
     const char* name;               // the row kind in errors, e.g. "BeamRow"
     std::string from;               // the FROM clause of its readers (tables and their aliases)
     std::vector<Field<Row>> fields;  // in the order of the row's tuple
+    // The member a row of this kind is, as errors name it: its kind and the
+    // field of its id; none for rows that are no member of their own.
+    MemberKind member = MemberKind::None;
+    Num Row::*id = nullptr;
 };
 
 // "SELECT <keys, ><the fields' expressions> FROM <tables>": a reader's
@@ -204,6 +228,62 @@ std::size_t fieldIndex(T Row::*member) {
 template <class Row, class T>
 py::object hostValue(const Row& row, T Row::*member) {
     return py::reinterpret_borrow<py::object>(row.py.obj)[py::int_(fieldIndex(member))];
+}
+
+// The member a row is, as its layout tells (none for a row kind without one).
+template <class Row>
+Member memberOf(const Row& row) {
+    if (!Row::layout.id) return {};
+    return {Row::layout.member, row.*Row::layout.id};
+}
+
+// The database column of a field's expression: "s.Ecc" is Ecc, c."Drop" is Drop.
+std::string_view columnOf(const char* sql);
+// The negation of an id, as the row it names is looked up (joint -3 of an axis is joint 3).
+Num negated(const Num& id);
+
+// A field of a row as errors name it: its column, and for a column of another
+// row where it is read from ("the HDiff of its joint 4").
+template <class Row, class T>
+FieldName fieldName(const Row& row, T Row::*member) {
+    const Field<Row>& f = Row::layout.fields[fieldIndex(member)];
+    FieldName name{columnOf(f.sql)};
+    if (f.of.what) name.of = f.of.what;
+    if (f.of.ref) name.ref = f.of.negated ? negated(row.*f.of.ref) : row.*f.of.ref;
+    return name;
+}
+
+// The value of a numeric field of a member's row when it is a finite number;
+// otherwise the error naming `member`, the field and the value (see
+// core/finite.hpp). Without `member`, the member is the row's own.
+template <class Row>
+double finite(const Row& row, Num Row::*field, const Member& member) {
+    const Num& v = row.*field;
+    if (v.isFinite()) return v.v;
+    notFinite(member, fieldName(row, field), v);
+}
+template <class Row>
+double finite(const Row& row, Num Row::*field) {
+    const Num& v = row.*field;
+    if (v.isFinite()) return v.v;
+    notFinite(memberOf(row), fieldName(row, field), v);
+}
+
+// Item `k` of a list text field of a member's row (`items`: the text split
+// at its commas, none for NULL) as a finite number, or as it is written; the
+// error naming the member, the field, the text and the item otherwise (see
+// core/finite.hpp).
+template <class Row>
+double finiteItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
+    if (const std::optional<double> v = finiteItem(items, k)) return *v;
+    const Text& text = row.*field;
+    notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
+}
+template <class Row>
+const std::string& listItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
+    if (k < items.size()) return items[k];
+    const Text& text = row.*field;
+    notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
 }
 
 // Two records with equal values in every field (numbers compared as the host

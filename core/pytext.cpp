@@ -137,9 +137,38 @@ std::optional<std::int64_t> Num::whole() const {
 std::string Num::str() const {
     switch (kind) {
         case Int: return std::to_string(i);
-        case Real: return py_float_repr(v);
+        case Real:
+        case NotNumber: return py_float_repr(v);
         default: return "None";
     }
+}
+
+std::string Num::repr() const { return kind == NotNumber ? *text : str(); }
+
+std::string py_str_repr(const std::string& text) {
+    const char q = text.find('\'') != std::string::npos && text.find('"') == std::string::npos ? '"' : '\'';
+    std::string out(1, q);
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c == q) {
+                    out += '\\';
+                    out += c;
+                } else if (const auto u = static_cast<unsigned char>(c); u < 0x20 || u == 0x7f) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += "\\x";
+                    out += hex[u >> 4];
+                    out += hex[u & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + q;
 }
 
 }  // namespace kormand

@@ -23,7 +23,11 @@ const RowLayout<StdFlrRow> StdFlrRow::layout{
     {{"ID", &StdFlrRow::ID, IdIn{"tblStdFlr"}},
      {"Height", &StdFlrRow::Height},
      {"Para", &StdFlrRow::Para},
-     {"No", &StdFlrRow::No, IdIn{"tblStdFlr"}}}};
+     {"No", &StdFlrRow::No, IdIn{"tblStdFlr"}}},
+    MemberKind::StdFlr,
+    &StdFlrRow::ID};
+
+double StdFlrRow::storeyHeight() const { return finite(*this, &StdFlrRow::Height); }
 
 // A secondary beam and its section.
 const RowLayout<SubBeamRow> SubBeamRow::layout{
@@ -39,9 +43,11 @@ const RowLayout<SubBeamRow> SubBeamRow::layout{
      {"b.HDiff2", &SubBeamRow::HDiff2},
      {"NULL"},
      {"NULL"},
-     {"s.ShapeVal", &SubBeamRow::ShapeVal},
-     {"s.Mat", &SubBeamRow::Mat},
-     {"s.Kind", &SubBeamRow::Kind}}};
+     {"s.ShapeVal", &SubBeamRow::ShapeVal, Of<SubBeamRow>{"its section"}},
+     {"s.Mat", &SubBeamRow::Mat, Of<SubBeamRow>{"its section"}},
+     {"s.Kind", &SubBeamRow::Kind, Of<SubBeamRow>{"its section"}}},
+    MemberKind::SubBeam,
+    &SubBeamRow::ID};
 
 // A column, its joint and its section.
 const RowLayout<ColumnRow> ColumnRow::layout{
@@ -52,14 +58,16 @@ const RowLayout<ColumnRow> ColumnRow::layout{
      {"c.EccX", &ColumnRow::EccX},
      {"c.EccY", &ColumnRow::EccY},
      {"c.JtID", &ColumnRow::JtID, IdIn{"tblColSeg"}},
-     {"j.X", &ColumnRow::X},
-     {"j.Y", &ColumnRow::Y},
-     {"s.ShapeVal", &ColumnRow::ShapeVal},
+     {"j.X", &ColumnRow::X, Of<ColumnRow>{"its joint", &ColumnRow::JtID}},
+     {"j.Y", &ColumnRow::Y, Of<ColumnRow>{"its joint", &ColumnRow::JtID}},
+     {"s.ShapeVal", &ColumnRow::ShapeVal, Of<ColumnRow>{"its section"}},
      {"c.Rotation", &ColumnRow::Rotation},
      {"c.HDiffB", &ColumnRow::HDiffB},
-     {"s.Kind", &ColumnRow::Kind},
-     {"s.Mat", &ColumnRow::Mat},
-     {"c.HDiff", &ColumnRow::HDiff}}};
+     {"s.Kind", &ColumnRow::Kind, Of<ColumnRow>{"its section"}},
+     {"s.Mat", &ColumnRow::Mat, Of<ColumnRow>{"its section"}},
+     {"c.HDiff", &ColumnRow::HDiff}},
+    MemberKind::Column,
+    &ColumnRow::ID};
 
 // A brace, its two joints and its section.
 const RowLayout<BraceRow> BraceRow::layout{
@@ -77,15 +85,17 @@ const RowLayout<BraceRow> BraceRow::layout{
      {"b.H1", &BraceRow::H1},
      {"b.H2", &BraceRow::H2},
      {"b.Rotation", &BraceRow::Rotation},
-     {"j1.X", &BraceRow::X1},
-     {"j1.Y", &BraceRow::Y1},
-     {"j2.X", &BraceRow::X2},
-     {"j2.Y", &BraceRow::Y2},
-     {"s.ShapeVal", &BraceRow::ShapeVal},
-     {"s.Mat", &BraceRow::Mat},
-     {"s.Kind", &BraceRow::Kind},
+     {"j1.X", &BraceRow::X1, Of<BraceRow>{"its joint", &BraceRow::Jt1ID}},
+     {"j1.Y", &BraceRow::Y1, Of<BraceRow>{"its joint", &BraceRow::Jt1ID}},
+     {"j2.X", &BraceRow::X2, Of<BraceRow>{"its joint", &BraceRow::Jt2ID}},
+     {"j2.Y", &BraceRow::Y2, Of<BraceRow>{"its joint", &BraceRow::Jt2ID}},
+     {"s.ShapeVal", &BraceRow::ShapeVal, Of<BraceRow>{"its section"}},
+     {"s.Mat", &BraceRow::Mat, Of<BraceRow>{"its section"}},
+     {"s.Kind", &BraceRow::Kind, Of<BraceRow>{"its section"}},
      {"b.HDiff1", &BraceRow::HDiff1},
-     {"b.HDiff2", &BraceRow::HDiff2}}};
+     {"b.HDiff2", &BraceRow::HDiff2}},
+    MemberKind::Brace,
+    &BraceRow::ID};
 
 const RowLayout<SlabRow> SlabRow::layout{
     "SlabRow",
@@ -97,7 +107,9 @@ const RowLayout<SlabRow> SlabRow::layout{
      {"Thick", &SlabRow::Thick},
      {"NULL"},
      {"ID", &SlabRow::ID, IdIn{"tblSlab"}},
-     {"GridIDs", &SlabRow::GridIDs}}};
+     {"GridIDs", &SlabRow::GridIDs}},
+    MemberKind::Slab,
+    &SlabRow::ID};
 
 // A cantilever slab and its supporting edge: the grid line's joints and, on an
 // arc, its axis's centre, as for beams.
@@ -114,16 +126,19 @@ const RowLayout<CantiSlabRow> CantiSlabRow::layout{
      {"c.Length", &CantiSlabRow::Length},
      {"c.Width", &CantiSlabRow::Width},
      {"c.Thick", &CantiSlabRow::Thick},
-     {"j1.X", &CantiSlabRow::X1},
-     {"j1.Y", &CantiSlabRow::Y1},
-     {"j2.X", &CantiSlabRow::X2},
-     {"j2.Y", &CantiSlabRow::Y2},
+     {"j1.X", &CantiSlabRow::X1, Of<CantiSlabRow>{"the joint at end 1 of its grid line", &CantiSlabRow::GridID}},
+     {"j1.Y", &CantiSlabRow::Y1, Of<CantiSlabRow>{"the joint at end 1 of its grid line", &CantiSlabRow::GridID}},
+     {"j2.X", &CantiSlabRow::X2, Of<CantiSlabRow>{"the joint at end 2 of its grid line", &CantiSlabRow::GridID}},
+     {"j2.Y", &CantiSlabRow::Y2, Of<CantiSlabRow>{"the joint at end 2 of its grid line", &CantiSlabRow::GridID}},
      {"c.GridID", &CantiSlabRow::GridID, IdIn{"tblCantiSlab"}},
-     {"a.Jt1ID", &CantiSlabRow::ArcJt, IdIn{"tblAxis"}},
-     {"jc.X", &CantiSlabRow::X0},
-     {"jc.Y", &CantiSlabRow::Y0},
+     {"a.Jt1ID", &CantiSlabRow::ArcJt, IdIn{"tblAxis"},
+      Of<CantiSlabRow>{"the axis of its grid line", &CantiSlabRow::GridID}},
+     {"jc.X", &CantiSlabRow::X0, Of<CantiSlabRow>{"the centre joint of its grid line", &CantiSlabRow::GridID}},
+     {"jc.Y", &CantiSlabRow::Y0, Of<CantiSlabRow>{"the centre joint of its grid line", &CantiSlabRow::GridID}},
      {"c.HDiff", &CantiSlabRow::HDiff},
-     {"NULL"}}};
+     {"NULL"}},
+    MemberKind::CantiSlab,
+    &CantiSlabRow::ID};
 
 const RowLayout<SlabHoleRow> SlabHoleRow::layout{
     "SlabHoleRow",
@@ -137,7 +152,9 @@ const RowLayout<SlabHoleRow> SlabHoleRow::layout{
      {"ShapeVal", &SlabHoleRow::ShapeVal},
      {"NULL"},
      {"X0", &SlabHoleRow::X0},
-     {"Y0", &SlabHoleRow::Y0}}};
+     {"Y0", &SlabHoleRow::Y0}},
+    MemberKind::SlabHole,
+    &SlabHoleRow::ID};
 
 const RowLayout<SlabPropRow> SlabPropRow::layout{
     "SlabPropRow",
@@ -152,7 +169,9 @@ const RowLayout<AdjBeamRow> AdjBeamRow::layout{
     "tblAdjBeam a LEFT JOIN tblBeamSeg b ON b.ID = a.BeamID",
     {{"a.SlabID", &AdjBeamRow::SlabID, IdIn{"tblAdjBeam"}},
      {"a.BeamID", &AdjBeamRow::BeamID, IdIn{"tblAdjBeam"}},
-     {"b.GridID", &AdjBeamRow::GridID, IdIn{"tblBeamSeg"}},
-     {"b.HDiff1", &AdjBeamRow::HDiff1}}};
+     {"b.GridID", &AdjBeamRow::GridID, IdIn{"tblBeamSeg"}, Of<AdjBeamRow>{"its adjacent beam", &AdjBeamRow::BeamID}},
+     {"b.HDiff1", &AdjBeamRow::HDiff1, Of<AdjBeamRow>{"its adjacent beam", &AdjBeamRow::BeamID}}},
+    MemberKind::Slab,
+    &AdjBeamRow::SlabID};
 
 }  // namespace kormand

@@ -8,7 +8,8 @@
 
 namespace kormand {
 
-// One actual storey (Floor.getFloors).
+// One actual storey (Floor.getFloors). Errors name it by its number, or by its
+// ID where the number is not an integer (MemberKind::Floor, FloorByID).
 struct FloorRow {
     PyRow py;
     Num StdFlrID, LevelB, Height, ID, No;
@@ -24,6 +25,10 @@ struct StdFlrRow {
     Text Para;  // item 1 is the default slab thickness
     Num No;
     static const RowLayout<StdFlrRow> layout;
+    // The storey height (Height) that every member of the standard floor is
+    // built with, when it is a finite number; the error naming the standard
+    // floor and the value otherwise.
+    double storeyHeight() const;
     // The same standard floor with another storey height (a floor of its own
     // height builds the standard floor's members again). It keeps no tuple.
     StdFlrRow withHeight(const Num& height) const {

@@ -72,25 +72,20 @@ std::string reprText(py::handle value) { return py::repr(value).cast<std::string
 
 // A floor as the floor list's errors name it: by its number, or by its ID
 // where the number is not an integer.
-std::string floorName(const FloorRow& f) {
-    return f.No.isInt() ? Member{MemberKind::Floor, f.No}.name() : Member{MemberKind::FloorByID, f.ID}.name();
+Member floorMember(const FloorRow& f) {
+    return f.No.isInt() ? Member{MemberKind::Floor, f.No} : Member{MemberKind::FloorByID, f.ID};
 }
 
 // Why a beam has no sound top at its first end (HDiff1 + the HDiff of its
-// first joint) for the floor list: the first offset missing or not a finite
-// number, or a sum that overflows.
+// first joint) for the floor list: its grid line missing, an offset that is
+// not a finite number, or a sum that overflows.
 [[noreturn]] void unsoundTop(const BeamRow& b) {
-    const std::string name = Member{MemberKind::Beam, b.BeamID}.name();
-    const std::string joint = "the offset (HDiff) of its joint " + b.Jt1ID.str();
+    const std::string name = memberOf(b).name();
     if (b.Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
-    if (b.HDiff1.isNull()) throw py::value_error(name + ": its offset (HDiff1) is missing");
-    if (b.ZDiff1.isNull()) throw py::value_error(name + ": " + joint + " is missing");
-    const std::string hdiff1 = reprText(hostValue(b, &BeamRow::HDiff1));
-    const std::string zdiff1 = reprText(hostValue(b, &BeamRow::ZDiff1));
-    if (!std::isfinite(b.HDiff1.v)) notFinite(name, "its offset (HDiff1)", hdiff1);
-    if (!std::isfinite(b.ZDiff1.v)) notFinite(name, joint, zdiff1);
+    finite(b, &BeamRow::HDiff1);
+    finite(b, &BeamRow::ZDiff1);
     notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
-                    hdiff1 + " + " + zdiff1);
+              reprText(hostValue(b, &BeamRow::HDiff1)) + " + " + reprText(hostValue(b, &BeamRow::ZDiff1)));
 }
 
 // The standard floor a member row belongs to (field 0 of every member row).
@@ -341,32 +336,18 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
     std::vector<const FloorRow*> order;
     for (const FloorRow& f : floors_) {
-        const std::string floor = floorName(f);
-        // Elevations and heights go into the floor list and the storeys: each must be a finite number.
-        if (f.LevelB.isNull()) throw py::value_error(floor + " has no elevation");
-        const struct {
-            Num FloorRow::*field;
-            const char* name;
-        } numbers[] = {{&FloorRow::LevelB, "elevation (LevelB)"}, {&FloorRow::Height, "height (Height)"}};
-        for (const auto& n : numbers)
-            if (!std::isfinite((f.*n.field).v))
-                notFinite(floor, std::string("its ") + n.name, reprText(hostValue(f, n.field)));
-        // The name, the number and the standard floor's number go into the
-        // floor list as they are read; a BLOB (bytes) there is no text and no
-        // number. A name that is a number stands for its text.
-        const struct {
-            py::object value;
-            std::string what;
-        } listed[] = {{hostValue(f, &FloorRow::Name), "its name (Name) is not a text"},
-                      {hostValue(f, &FloorRow::No), "its number (No) is not a number"}};
-        for (const auto& l : listed)
-            if (PyBytes_Check(l.value.ptr()))
-                throw py::type_error(floor + ": " + l.what + ": " + reprText(l.value));
+        // Elevations and heights go into the floor list and the storeys: each
+        // must be a finite number.
+        finite(f, &FloorRow::LevelB, floorMember(f));
+        finite(f, &FloorRow::Height, floorMember(f));
+        // The name goes into the floor list as it is read; a BLOB (bytes)
+        // there is no text. A name that is a number stands for its text.
+        if (const py::object name = hostValue(f, &FloorRow::Name); PyBytes_Check(name.ptr()))
+            throw py::type_error(floorMember(f).name() + ": its name (Name) is not a text: " + reprText(name));
         // The floor number sorts and names the floor's storey: an integer.
-        if (f.No.isNull()) throw py::value_error(floor + " has no number (No)");
+        finite(f, &FloorRow::No, floorMember(f));
         if (!f.No.isInt())
-            throw py::value_error(floor + ": its number (No) is not an integer: " +
-                                  reprText(hostValue(f, &FloorRow::No)));
+            throw py::value_error(floorMember(f).name() + ": its number (No) is not an integer: " + f.No.repr());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -460,11 +441,8 @@ void Conversion::buildStoreys() {
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     // Item 1 of the standard floor's parameter text: its default slab thickness.
-    const std::vector<std::string> para = py_split(stdFlr.Para.value_or(""), ',');
-    double flrTk = 0.0;
-    if (!stdFlr.Para || para.size() < 2 || !py_parse_float(para[1], flrTk))
-        throw py::value_error("standard floor " + stdFlr.ID.str() + ": its parameter text '" +
-                              stdFlr.Para.value_or("") + "' has no slab thickness in item 1");
+    const std::vector<std::string> para = stdFlr.Para ? py_split(*stdFlr.Para, ',') : std::vector<std::string>();
+    const double flrTk = finiteItem(stdFlr, &StdFlrRow::Para, para, 1);
 
     // The rows of this standard floor, in the order of the whole model's lists.
     const auto fBeams = of_floor(beams_, stdFlr.ID);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/names.hpp"
 #include "driver/conversion.hpp"
 #include "readers/grid.hpp"
 #include "siblings/siblings.hpp"
@@ -64,7 +63,7 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
         const SlabTables& t = *slabTables_;
 
         std::string failed;
-        const auto cords = t.grids.cords(slab.GridIDs, failed, Member{MemberKind::Slab, slab.ID}.name() + ": GridIDs");
+        const auto cords = t.grids.cords(slab, failed);
         if (!cords) grid::printGridLineError(failed);
         // A slab without an id matches no row of the other tables.
         const bool hasId = !slab.ID.isNull();

@@ -2,7 +2,6 @@
 #include <numbers>
 #include <string>
 
-#include "core/names.hpp"
 #include "core/pytext.hpp"
 #include "readers/beam.hpp"
 
@@ -12,27 +11,11 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The items of a section text split at every comma, untrimmed.
-std::vector<std::string> items(const std::string& text) { return py_split(text, ','); }
-
-const std::string& item(const std::vector<std::string>& items, std::size_t i, const BeamRow& b) {
-    if (i >= items.size())
-        throw py::index_error(Member{MemberKind::Beam, b.BeamID}.name() + ": the section text \"" + *b.ShapeVal +
-                              "\" has no item " + std::to_string(i));
-    return items[i];
-}
-
 }  // namespace
 
-double endLevel1(const BeamRow& b) {
-    const Member m{MemberKind::Beam, b.BeamID};
-    return numberOf(b.HDiff1, m, "HDiff1") + numberOf(b.ZDiff1, m, "ZDiff1");
-}
+double endLevel1(const BeamRow& b) { return finite(b, &BeamRow::HDiff1) + finite(b, &BeamRow::ZDiff1); }
 
-double endLevel2(const BeamRow& b) {
-    const Member m{MemberKind::Beam, b.BeamID};
-    return numberOf(b.HDiff2, m, "HDiff2") + numberOf(b.ZDiff2, m, "ZDiff2");
-}
+double endLevel2(const BeamRow& b) { return finite(b, &BeamRow::HDiff2) + finite(b, &BeamRow::ZDiff2); }
 
 bool isHorizontal(const BeamRow& beam) {
     const double d = std::fabs(endLevel1(beam) - endLevel2(beam));
@@ -54,11 +37,13 @@ bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams) {
 }
 
 bool isRigid(const BeamRow& beam) {
-    if (!beam.ShapeVal)
-        throw py::type_error(Member{MemberKind::Beam, beam.BeamID}.name() + ": the section text (ShapeVal) is None");
-    const std::vector<std::string> parts = items(*beam.ShapeVal);
+    // Every beam's section text has items 1 and 2 (the items split at every
+    // comma, untrimmed), whatever its material.
+    const std::vector<std::string> parts = beam.ShapeVal ? py_split(*beam.ShapeVal, ',') : std::vector<std::string>();
+    auto item = [&](std::size_t k) -> const std::string& { return listItem(beam, &BeamRow::ShapeVal, parts, k); };
+    if (!beam.ShapeVal) item(1);
     if (same_value(beam.Mat, Num::integer(10))) return true;
-    return item(parts, 1, beam) == "100" && item(parts, 2, beam) == "100";
+    return item(1) == "100" && item(2) == "100";
 }
 
 }  // namespace kormand::beam

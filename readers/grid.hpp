@@ -10,6 +10,7 @@
 
 #include "app/vector.hpp"
 #include "core/pyrow.hpp"
+#include "core/rows.hpp"
 
 namespace kormand::grid {
 
@@ -48,7 +49,7 @@ std::vector<GridCord> hostOutline(py::handle entries);
 // by a comma; a missing last comma drops no id), in that order. None, after
 // the line "ID {}网格线未定义或有错误", when a grid line or its axis is missing.
 // A `gridsID` that is None or not such a list is a ValueError naming `owner`
-// (e.g. "Slab_12: GridIDs") and the text.
+// (the host's argument "gridsID") and the text.
 std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID, const std::string& owner);
 
 // Every grid line of the model, read with one statement, for the outlines of
@@ -57,11 +58,11 @@ std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text&
 class GridLines {
 public:
     explicit GridLines(py::handle conn);
-    // The entries of `gridsID`; none, with `failed` set to the id's text, when
-    // a grid line or its axis is missing. A `gridsID` that is None or not a
-    // list of integer ids is a ValueError naming `owner` and the text.
-    std::optional<std::vector<GridCord>> cords(const Text& gridsID, std::string& failed,
-                                               const std::string& owner) const;
+    // The entries of `slab`'s GridIDs; none, with `failed` set to the id's
+    // text, when a grid line or its axis is missing. GridIDs that are None or
+    // not a list of integer ids are a ValueError naming the slab ("Slab_12:
+    // GridIDs") and the text.
+    std::optional<std::vector<GridCord>> cords(const SlabRow& slab, std::string& failed) const;
 
 private:
     // Each grid id's entry (from its lowest standard floor); none when its axis is missing.

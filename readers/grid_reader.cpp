@@ -30,11 +30,19 @@ WHERE g.ID = ?
 ORDER BY FloorId
 )";
 
+// What the errors of a grid-line id text name: the host's argument, or a
+// slab's GridIDs, put together only when an error is raised.
+struct Owner {
+    const SlabRow* slab = nullptr;
+    const char* argument = "gridsID";
+    std::string text() const { return slab ? memberOf(*slab).name() + ": GridIDs" : argument; }
+};
+
 // The items of a grid-line id text: the texts between its commas, the last one
 // dropped when it is empty (the text after the trailing comma). None is an
 // error naming `owner`.
-std::vector<std::string> gridIdItems(const Text& gridsID, const std::string& owner) {
-    if (!gridsID) throw py::value_error(owner + " is NULL, not a list of grid-line ids");
+std::vector<std::string> gridIdItems(const Text& gridsID, const Owner& owner) {
+    if (!gridsID) throw py::value_error(owner.text() + " is NULL, not a list of grid-line ids");
     std::vector<std::string> items = py_split(*gridsID, ',');
     if (items.back().empty()) items.pop_back();
     return items;
@@ -43,13 +51,14 @@ std::vector<std::string> gridIdItems(const Text& gridsID, const std::string& own
 // The id of one item as the host's int() reads a text (blanks around it
 // allowed). An item that is not an integer, or one too large for an id, is an
 // error naming `owner` and the whole text.
-long long gridIdOf(const std::string& item, const std::string& text, const std::string& owner) {
+long long gridIdOf(const std::string& item, const std::string& text, const Owner& owner) {
     const bool plain = !item.empty() && item.size() < 18 &&
                        std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (plain) return std::stoll(item);
     auto fail = [&](const std::string& why) {
-        throw py::value_error(owner + " '" + text + "' is not a list of grid-line ids (integers, each followed by a "
-                              "comma): '" + item + "' " + why);
+        throw py::value_error(owner.text() + " '" + text +
+                              "' is not a list of grid-line ids (integers, each followed by a comma): '" + item +
+                              "' " + why);
     };
     const py::object value = py::reinterpret_steal<py::object>(PyLong_FromUnicodeObject(py::str(item).ptr(), 10));
     if (!value) {
@@ -89,8 +98,9 @@ GridLines::GridLines(py::handle conn) {
     }
 }
 
-std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::string& failed,
-                                                      const std::string& owner) const {
+std::optional<std::vector<GridCord>> GridLines::cords(const SlabRow& slab, std::string& failed) const {
+    const Text& gridsID = slab.GridIDs;
+    const Owner owner{&slab};
     std::vector<GridCord> out;
     for (const std::string& idText : gridIdItems(gridsID, owner)) {
         const auto line = lines_.find(gridIdOf(idText, *gridsID, owner));
@@ -104,7 +114,9 @@ std::optional<std::vector<GridCord>> GridLines::cords(const Text& gridsID, std::
     return out;
 }
 
-std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID, const std::string& owner) {
+std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text& gridsID,
+                                                    const std::string& argument) {
+    const Owner owner{nullptr, argument.c_str()};
     std::vector<GridCord> cords;
     // Each id is read when its turn comes: the ids after a missing grid line are not read.
     for (const std::string& idText : gridIdItems(gridsID, owner)) {

@@ -4,28 +4,17 @@
 #include <numbers>
 #include <string>
 
-#include "core/names.hpp"
-#include "core/finite.hpp"
-
 namespace kormand {
 
-double numberOf(const Num& value, const Member& member, const char* field) {
-    if (value.isNull() || std::isnan(value.v))
-        throw py::type_error(member.name() + ": " + field + (value.isNull() ? " is None" : " is not a number"));
-    return finite(value.v, member, field);
-}
-
 app::Vector planVector(const BeamRow& b) {
-    const Member m{MemberKind::Beam, b.BeamID};
-    const double x1 = numberOf(b.X1, m, "X1"), y1 = numberOf(b.Y1, m, "Y1");
-    const double x2 = numberOf(b.X2, m, "X2"), y2 = numberOf(b.Y2, m, "Y2");
+    const double x1 = finite(b, &BeamRow::X1), y1 = finite(b, &BeamRow::Y1);
+    const double x2 = finite(b, &BeamRow::X2), y2 = finite(b, &BeamRow::Y2);
     return {x2 - x1, y2 - y1, 0.0};
 }
 
 app::Vector planVector(const WallRow& w) {
-    const Member m{MemberKind::Wall, w.WallID};
-    const double x1 = numberOf(w.X1, m, "X1"), y1 = numberOf(w.Y1, m, "Y1");
-    const double x2 = numberOf(w.X2, m, "X2"), y2 = numberOf(w.Y2, m, "Y2");
+    const double x1 = finite(w, &WallRow::X1), y1 = finite(w, &WallRow::Y1);
+    const double x2 = finite(w, &WallRow::X2), y2 = finite(w, &WallRow::Y2);
     return {x2 - x1, y2 - y1, 0.0};
 }
 
@@ -37,13 +26,9 @@ bool isColinear(const app::Vector& v0, const app::Vector& v1) {
     return std::fabs(a - pi) < tolerance;
 }
 
-double arcMarker(const BeamRow& b) {
-    return numberOf(b.ArcJt, {MemberKind::Beam, b.BeamID}, "the arc marker (field 16)");
-}
+double arcMarker(const BeamRow& b) { return finite(b, &BeamRow::ArcJt); }
 
-double arcMarker(const WallRow& w) {
-    return numberOf(w.ArcJt, {MemberKind::Wall, w.WallID}, "the arc marker (field 18)");
-}
+double arcMarker(const WallRow& w) { return finite(w, &WallRow::ArcJt); }
 
 bool sameRow(const BeamRow& a, const BeamRow& b) { return &a == &b || sameFields(a, b); }
 

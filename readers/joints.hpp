@@ -1,5 +1,5 @@
-// What the joint topologies of beams and walls share: the numbers they compute
-// with, and the joint index of one standard floor.
+// What the joint topologies of beams and walls share: the plan vectors and arc
+// markers they compute with, and the joint index of one standard floor.
 //
 // Members meet at a joint when they carry the same joint id (BeamRow Jt1ID and
 // Jt2ID, WallRow Jt1ID and Jt2ID, ColumnRow JtID); coordinates never decide it.
@@ -12,16 +12,13 @@
 
 #include "app/vector.hpp"
 #include "readers/rows.hpp"
-#include "core/names.hpp"
 #include "core/rows.hpp"
 
 namespace kormand {
 
-// The value of a numeric field that a computation needs. None there (or a
-// text) cannot be computed with: a type error naming the member and the field.
-double numberOf(const Num& value, const Member& member, const char* field);
-
-// Direction in plan from end 1 to end 2 (for an arc member its chord).
+// Direction in plan from end 1 to end 2 (for an arc member its chord). Every
+// number a computation reads of a row is a finite number, or an error naming
+// the member, the field and the value (core/finite.hpp).
 app::Vector planVector(const BeamRow& beam);
 app::Vector planVector(const WallRow& wall);
 

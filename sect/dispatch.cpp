@@ -23,7 +23,7 @@ py::list makeProfiles(const IfcFile& f, double kind, const std::string& shapeVal
         py::object cached = cache[key];
         if (!PyList_Check(cached.ptr()))
             throw py::type_error("config.dict_profile holds no profile list under kind " +
-                                 std::to_string(row->code) + " and " + quoted(shapeValue));
+                                 std::to_string(row->code) + " and " + kormand::py_str_repr(shapeValue));
         return py::reinterpret_borrow<py::list>(cached);
     }
     if (row->tapered && f.isIfc2x3()) return py::list();  // not stored

@@ -253,38 +253,22 @@ std::size_t profileCount(double kind, bool ifc4) {
     return static_cast<std::size_t>(row->profiles);
 }
 
-std::string quoted(const std::string& text) {
-    const char q = text.find('\'') != std::string::npos && text.find('"') == std::string::npos ? '"' : '\'';
-    std::string out(1, q);
-    for (const char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c == q) out += '\\';
-                out += c;
-        }
-    }
-    return out + q;
+kormand::FieldName shapeValueField(const kormand::Member& member) {
+    // A member's section text is the ShapeVal of its section; the host's own
+    // call of a section names no member.
+    return {"ShapeVal", member.kind == kormand::MemberKind::None ? "" : "its section"};
 }
 
-void readItems(const SectionKind& row, const std::string& shapeValue, double* p) {
+void readItems(const SectionKind& row, const std::string& shapeValue, double* p, const kormand::Member& member) {
     const std::vector<std::string> items = kormand::py_split(shapeValue, ',');
+    // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
+    // takes them: refused here, before any entity is made.
     for (int i = 1; i <= row.items; ++i) {
-        if (static_cast<std::size_t>(i) >= items.size())
-            throw py::index_error("section text " + quoted(shapeValue) + " has no item " + std::to_string(i) +
-                                  ": kind " + std::to_string(row.code) + " reads items 1 to " +
-                                  std::to_string(row.items));
-        if (!kormand::py_parse_float(items[i], p[i]))
-            throw py::value_error("item " + std::to_string(i) + " of section text " + quoted(shapeValue) +
-                                  " is not a number: " + quoted(items[i]));
-        // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
-        // takes them: refused here, before any entity is made.
-        if (!std::isfinite(p[i]))
-            kormand::notFinite({}, "item " + std::to_string(i) + " of section text " + quoted(shapeValue),
-                            quoted(items[i]));
+        const auto k = static_cast<std::size_t>(i);
+        if (const std::optional<double> v = kormand::finiteItem(items, k))
+            p[i] = *v;
+        else
+            kormand::notFiniteItem(member, shapeValueField(member), &shapeValue, items, k);
     }
 }
 

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/finite.hpp"
 #include "core/ifc.hpp"
+#include "core/names.hpp"
 
 namespace sect {
 
@@ -57,11 +59,13 @@ std::size_t profileCount(double kind, bool ifc4);
 
 // Items 1 to kind.items of a section text as numbers (p[1] ...; p[0] is not
 // read). A missing item, one that is not a number or one that is not finite
-// is an error naming the item and the text.
-void readItems(const SectionKind& kind, const std::string& shapeValue, double* p);
+// is the error of a list item (core/finite.hpp) naming `member`, the item and
+// the text.
+void readItems(const SectionKind& kind, const std::string& shapeValue, double* p,
+               const kormand::Member& member = {});
 
-// The text as the host's repr() writes a str: 'text' (or "text" when it holds
-// a single quote and no double quote), backslashes and the quote escaped.
-std::string quoted(const std::string& text);
+// A section text as errors name it: the ShapeVal of `member`'s section, or
+// plain ShapeVal where no member is named.
+kormand::FieldName shapeValueField(const kormand::Member& member);
 
 }  // namespace sect

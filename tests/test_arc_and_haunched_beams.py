@@ -1,5 +1,6 @@
 """Arc beams and haunched beams built from hand-made rows: revolved sections, side views extruded across."""
 import math
+import re
 
 import numpy as np
 import pytest
@@ -125,7 +126,7 @@ def test_a_tapered_arc_beam_has_no_profile_under_ifc2x3(ifc2x3, capsys):
 
 
 def test_an_arc_beam_without_its_centre_is_an_error_naming_it(f):
-    with pytest.raises(TypeError, match="Beam_7: X0 is None"):
+    with pytest.raises(ValueError, match=r"^Beam_7: the X of its centre joint 5 is not a finite number: None$"):
         build(f, arc_row(7, (R, 0), (0, R), centre=(None, 0)))
 
 
@@ -181,10 +182,11 @@ def test_a_haunched_box_is_its_host_with_its_hollow_as_a_related_opening(any_sch
     assert Shape(host).volume == pytest.approx(400 * 750 * 6000 - 376 * 6000 * 710)
 
 
-@pytest.mark.parametrize("shape, kind, error, message", [
-    ("23,400,900,600,20", 23, IndexError, "Beam_7: section text '23,400,900,600,20' has no item 5"),
-    ("21,300,abc,500", 21, ValueError, "Beam_7: item 2 of section text '21,300,abc,500' is not a number"),
+@pytest.mark.parametrize("shape, kind, item", [
+    ("23,400,900,600,20", 23, "5 of the ShapeVal of its section '23,400,900,600,20' is not a finite number: None"),
+    ("21,300,abc,500", 21, "2 of the ShapeVal of its section '21,300,abc,500' is not a finite number: 'abc'"),
+    ("21,300,nan,500", 21, "2 of the ShapeVal of its section '21,300,nan,500' is not a finite number: 'nan'"),
 ])
-def test_a_haunched_section_without_its_items_is_an_error_naming_the_beam(f, shape, kind, error, message):
-    with pytest.raises(error, match=message):
+def test_a_haunched_section_without_its_items_is_an_error_naming_the_beam(f, shape, kind, item):
+    with pytest.raises(ValueError, match="^" + re.escape("Beam_7: item " + item) + "$"):
         build(f, beam_row(7, (0, 0), (6000, 0), 1, 2, shape=shape, kind=kind))

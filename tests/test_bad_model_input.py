@@ -185,7 +185,7 @@ MEMBER_ROWS = {
         exactly(r"floor 2: its name (Name) is not a text: b'\x80\x81'"), TypeError),
     "a floor's number is a BLOB": fail(
         lambda db: db.floor(db.sf, 3000, 3000, b"\x02", id=7),
-        exactly(r"floor (ID 7): its number (No) is not a number: b'\x02'"), TypeError),
+        exactly(r"floor (ID 7): No is not a finite number: b'\x02'")),
     "a standard floor's number is a BLOB": fail(
         lambda db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (b"\x01",)),
         exactly(r"tblStdFlr: No b'\x01' is not an integer id")),

@@ -1,4 +1,5 @@
 import math
+import re
 
 import pytest
 
@@ -150,20 +151,20 @@ def test_a_rigid_link_is_material_10_or_a_100_by_100_section(mat, shape, rigid):
     assert Beam.isRigid(plan.beam("O", "E", shape=shape, mat=mat)) is rigid
 
 
-@pytest.mark.parametrize("mat, shape, error", [
-    (5, "1", IndexError),
-    (5, "1,100", IndexError),
-    (10, None, TypeError),   # the section text is split before the material is looked at
+@pytest.mark.parametrize("mat, shape, item", [
+    (5, "1", "1 of the ShapeVal of its section '1'"),
+    (5, "1,100", "2 of the ShapeVal of its section '1,100'"),
+    (10, None, "1 of the ShapeVal of its section None"),  # the text is read before the material is looked at
 ])
-def test_a_section_too_short_or_missing_for_the_rigid_test_is_an_error(mat, shape, error):
-    with pytest.raises(error):
+def test_a_section_too_short_or_missing_for_the_rigid_test_is_an_error(mat, shape, item):
+    with pytest.raises(ValueError, match=r": item %s is not a finite number: None$" % re.escape(item)):
         Beam.isRigid(plan.beam("O", "E", shape=shape, mat=mat))
 
 
 def test_a_beam_without_joints_cannot_be_tested_for_level():
     row = list(plan.beam("O", "E"))
     row[5] = None
-    with pytest.raises(TypeError, match="X1 is None"):
+    with pytest.raises(ValueError, match=r": the X of its joint \d+ is not a finite number: None$"):
         Beam.isHorizontal(tuple(row))
 
 

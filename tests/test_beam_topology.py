@@ -132,7 +132,7 @@ def test_a_beam_without_arc_marker_fails_every_search_that_is_not_blocked():
     broken = at_o(p, 90, arc=None)
     p.polar("Far1", "E", 45), p.polar("Far2", "E", 90)
     far = p.beam("Far1", "Far2", arc=None)
-    with pytest.raises(TypeError, match="arc marker"):
+    with pytest.raises(ValueError, match=r"the Jt1ID of the axis of its grid line is not a finite number: None$"):
         Beam.getConnectBeams(beam, [beam, far], [], [])
     # Both ends blocked by columns: the floor's beams are never searched.
     assert Beam.getConnectBeams(beam, [beam, broken], [p.column("O"), p.column("E")], []) == []

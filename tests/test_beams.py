@@ -77,7 +77,7 @@ def test_only_the_exact_text_100_100_marks_a_rigid_link(f, shape):
 
 
 def test_heights_that_are_not_numbers_fail_even_for_a_skipped_beam(f):
-    with pytest.raises(TypeError, match="Beam_7: HDiff2 is None"):
+    with pytest.raises(ValueError, match=r"^Beam_7: HDiff2 is not a finite number: None$"):
         build(f, beam_row(7, (0, 0), (6000, 0), 1, 2, mat=10, hdiff=(0, None)))
 
 

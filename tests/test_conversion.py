@@ -199,10 +199,10 @@ BAD_INPUTS = {
         sqlite3.DatabaseError, "notes.db"),
     "a floor's elevation is not a number": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, "nan", 3000, 2),
-        ValueError, r"floor 2: its elevation \(LevelB\) is not a finite number: 'nan'"),
+        ValueError, r"^floor 2: LevelB is not a finite number: 'nan'$"),
     "a floor's height is infinite": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, float("inf"), 2),
-        ValueError, r"floor 2: its height \(Height\) is not a finite number: inf"),
+        ValueError, r"^floor 2: Height is not a finite number: inf$"),
     "a beam's grid line does not exist": (
         "m.db", "out.ifc", lambda d, db: db.beam(1, 99, 1), ValueError, "Beam_2: its grid line is missing"),
     "a floor's name is a BLOB": (
@@ -213,14 +213,14 @@ BAD_INPUTS = {
     # highest) needs a finite top.
     "a beam left out of the file has an infinite offset": (
         "m.db", "out.ifc", second_beam(hdiff1=INF, hidden=True),
-        ValueError, r"^Beam_2: its offset \(HDiff1\) is not a finite number: inf$"),
+        ValueError, r"^Beam_2: HDiff1 is not a finite number: inf$"),
     "a beam below the highest has an offset of -inf": (
-        "m.db", "out.ifc", second_beam(hdiff1=-INF), ValueError, r"^Beam_2: its offset \(HDiff1\) .*: -inf$"),
+        "m.db", "out.ifc", second_beam(hdiff1=-INF), ValueError, r"^Beam_2: HDiff1 .*: -inf$"),
     "a beam's offset is a text": (
-        "m.db", "out.ifc", second_beam(hdiff1="abc"), ValueError, r"^Beam_2: its offset \(HDiff1\) .*: 'abc'$"),
+        "m.db", "out.ifc", second_beam(hdiff1="abc"), ValueError, r"^Beam_2: HDiff1 .*: 'abc'$"),
     "a beam's first joint has an infinite offset": (
         "m.db", "out.ifc", second_beam(joint_hdiff=INF),
-        ValueError, r"^Beam_2: the offset \(HDiff\) of its joint 3 is not a finite number: inf$"),
+        ValueError, r"^Beam_2: the HDiff of its joint 3 is not a finite number: inf$"),
     "a beam's top overflows": (
         "m.db", "out.ifc", second_beam(hdiff1=1e308, joint_hdiff=1e308), ValueError,
         r"^Beam_2: the top of its first end \(HDiff1 \+ HDiff of joint 3\) is not a finite number: "
@@ -228,13 +228,13 @@ BAD_INPUTS = {
     # The floor number sorts and names the storeys; a floor without one is named by its ID.
     "a floor's number is a text": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, "abc"),
-        ValueError, r"^floor \(ID 2\): its number \(No\) is not an integer: 'abc'$"),
+        ValueError, r"^floor \(ID 2\): No is not a finite number: 'abc'$"),
     "a floor's number is not whole": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, 2.5),
         ValueError, r"^floor \(ID 2\): its number \(No\) is not an integer: 2.5$"),
     "a floor has no number": (
         "m.db", "out.ifc", lambda d, db: db.floor(1, 3000, 3000, None),
-        ValueError, r"^floor \(ID 2\) has no number \(No\)$"),
+        ValueError, r"^floor \(ID 2\): No is not a finite number: None$"),
     "a standard floor's number is infinite": (
         "m.db", "out.ifc", lambda d, db: db.conn.execute("UPDATE tblStdFlr SET No = ?", (INF,)),
         ValueError, r"^tblStdFlr: No inf is not an integer id$"),

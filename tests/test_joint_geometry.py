@@ -1,6 +1,7 @@
 """Offset centre lines, eccentric joints, the trimming of beam ends at their joints, and the joint links
 that no end can be trimmed against."""
 import math
+import re
 
 import pytest
 
@@ -146,8 +147,9 @@ def test_a_link_that_cannot_be_a_joint_partner_is_an_error_naming_both_members(i
     assert str(e.value) == message
 
 
-@pytest.mark.parametrize("shape, error", [("1,abc,600", ValueError), ("1", IndexError)])
-def test_a_partner_section_without_a_width_is_an_error_naming_the_partner(shape, error):
+@pytest.mark.parametrize("shape, item", [("1,abc,600", "'abc'"), ("1", "None"), ("1,nan,600", "'nan'")])
+def test_a_partner_section_without_a_finite_width_is_an_error_naming_the_partner(shape, item):
     bad = beam_row(2, (0, 0), (0, 4000), 1, 9, shape=shape)
-    with pytest.raises(error, match="Beam_2: .*item 1"):
+    message = "Beam_2: item 1 of the ShapeVal of its section %r is not a finite number: %s" % (shape, item)
+    with pytest.raises(ValueError, match="^%s$" % re.escape(message)):
         Utils.adjustBeam(BEAM, [(1, bad)])

@@ -1,5 +1,6 @@
 """The profile cache: one profile list per section kind and parameter text and
 per conversion, shared by every member and every thread that asks for it."""
+import re
 import time
 
 import pytest
@@ -75,18 +76,18 @@ def test_a_kind_is_compared_as_a_number(ifc4, kind):
     assert (rect.XDim, rect.YDim) == (300.0, 500.0)
 
 
-@pytest.mark.parametrize("text, error, message", [
-    ("1,300", IndexError, "has no item 2"),
-    ("1,300,abc", ValueError, "item 2 .* is not a number: 'abc'"),
-    ("1,300,", ValueError, "item 2"),
+@pytest.mark.parametrize("text, message", [
+    ("1,300", "item 2 of ShapeVal '1,300' is not a finite number: None"),
+    ("1,300,abc", "item 2 of ShapeVal '1,300,abc' is not a finite number: 'abc'"),
+    ("1,300,", "item 2 of ShapeVal '1,300,' is not a finite number: ''"),
     # no IFC attribute takes these
-    ("5,10,300,nan,14,nan,14", ValueError, "item 3 .* is not a finite number: 'nan'"),
-    ("1,300,-inf", ValueError, "item 2 .* is not a finite number"),
-    ("2,10,400,200", IndexError, "has no item 4"),
+    ("5,10,300,nan,14,nan,14", "item 3 of ShapeVal '5,10,300,nan,14,nan,14' is not a finite number: 'nan'"),
+    ("1,300,-inf", "item 2 of ShapeVal '1,300,-inf' is not a finite number: '-inf'"),
+    ("2,10,400,200", "item 4 of ShapeVal '2,10,400,200' is not a finite number: None"),
 ])
-def test_a_malformed_text_names_what_is_wrong_and_stores_nothing(ifc4, text, error, message):
+def test_a_malformed_text_names_what_is_wrong_and_stores_nothing(ifc4, text, message):
     before = entity_count(ifc4)
-    with pytest.raises(error, match=message):
+    with pytest.raises(ValueError, match="^%s$" % re.escape(message)):
         Sect.makeProfiles(ifc4, int(text[0]), text)
     assert config.dict_profile == {}
     assert entity_count(ifc4) == before

@@ -1,6 +1,7 @@
 """Folded slabs (the lowered top and the plate under it, as solids of one panel)
 and slab openings (boxes that void a panel), through the host's calls."""
 import math
+import re
 
 import ifcopenshell.guid
 import numpy as np
@@ -185,11 +186,13 @@ def test_fold_edges_that_do_not_chain_leave_their_loose_ends_in_place(ifc2x3, ca
 
 @pytest.mark.parametrize("props, message", [
     ([(1, "FoldedSlab_nPt", "4"), fold_props()[1]], "FoldedSlab_nPt has 1 item"),
-    ([(1, "FoldedSlab_nPt", "four,4"), fold_props()[1]], "FoldedSlab_nPt item 0 is not a number"),
+    ([(1, "FoldedSlab_nPt", "four,4"), fold_props()[1]],
+     r"^folded slab: item 0 of the Value of its property FoldedSlab_nPt 'four,4' is not a finite number: 'four'$"),
     (fold_props(n_edge=5), "FoldedSlab_PosWid has 30 item"),
     (fold_props(verts=[(1000, 1000), ("x", 1000), (3000, 2500), (1000, 2500)]),
-     "FoldedSlab_PosWid item 2 is not a number"),
-    (fold_props(z_diff="inf"), "FoldedSlab_PosWid item 28 is not a finite number"),
+     r"^folded slab: item 2 of the Value of its property FoldedSlab_PosWid '1000,1000,x,[0-9,]*' "
+     r"is not a finite number: 'x'$"),
+    (fold_props(z_diff="inf"), r"^folded slab: item 28 of the Value of its property FoldedSlab_PosWid .*: 'inf'$"),
 ])
 def test_a_malformed_fold_property_is_an_error(ifc2x3, props, message):
     with pytest.raises(ValueError, match=message):
@@ -343,12 +346,13 @@ def test_a_panel_whose_heights_cannot_be_read_gets_the_storey_base_box(ifc2x3):
     assert (box.min[2], box.max[2]) == pytest.approx((0.0, 10000.0))
 
 
-@pytest.mark.parametrize("row, error, message", [
-    (hole(shape="1,800"), ValueError, "SlabHole_5: ShapeVal '1,800' has 2 item"),
-    (hole(shape="1,800,wide"), ValueError, "SlabHole_5: ShapeVal item 2 'wide' is not a finite number"),
-    (hole(x0=None), ValueError, "SlabHole_5: X0 is not a finite number"),
-    (hole(rotation=float("nan")), ValueError, "SlabHole_5: Rotation is not a finite number"),
+@pytest.mark.parametrize("row, message", [
+    (hole(shape="1,800"), "item 2 of ShapeVal '1,800' is not a finite number: None"),
+    (hole(shape="1,800,wide"), "item 2 of ShapeVal '1,800,wide' is not a finite number: 'wide'"),
+    (hole(shape=None), "item 1 of ShapeVal None is not a finite number: None"),
+    (hole(x0=None), "X0 is not a finite number: None"),
+    (hole(rotation=float("nan")), "Rotation is not a finite number: nan"),
 ])
-def test_an_opening_row_that_cannot_be_read_is_an_error_naming_it(ifc2x3, row, error, message):
-    with pytest.raises(error, match=message):
+def test_an_opening_row_that_cannot_be_read_is_an_error_naming_it(ifc2x3, row, message):
+    with pytest.raises(ValueError, match="^" + re.escape("SlabHole_5: " + message) + "$"):
         Utils.CreateHolesInSlab(ifc2x3, panel(ifc2x3), SLAB, [row], 150.0)

@@ -190,9 +190,10 @@ def test_a_coordinate_list_without_its_trailing_comma_keeps_its_last_number(tmp_
 
 
 @pytest.mark.parametrize("xs, error", [
-    ("0,6000,x,0,", r"Slab_12: its X list '0,6000,x,0,' holds 'x', not a number"),
-    ("0,6000,nan,0,", r"Slab_12: item 2 of its X list '0,6000,nan,0,' is not a finite number: 'nan'"),
-    (None, r"Slab_12: its X list is missing"),
+    ("0,6000,x,0,", r"^Slab_12: item 2 of Xs '0,6000,x,0,' is not a finite number: 'x'$"),
+    ("0,6000,nan,0,", r"^Slab_12: item 2 of Xs '0,6000,nan,0,' is not a finite number: 'nan'$"),
+    ("0,6000,,0,", r"^Slab_12: item 2 of Xs '0,6000,,0,' is not a finite number: ''$"),
+    (None, r"^Slab_12: item 0 of Xs None is not a finite number: None$"),
 ])
 def test_a_coordinate_that_is_not_a_number_ends_the_conversion_naming_the_slab(tmp_path, xs, error):
     db = slab_model(tmp_path)

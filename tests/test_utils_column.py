@@ -1,5 +1,6 @@
 """Columns through Utils.CreateColumn: elements, placements and solids as a user sees them."""
 import math
+import re
 
 import numpy as np
 import pytest
@@ -94,17 +95,19 @@ def test_a_column_without_positive_length_is_reported_and_skipped(ifcfile, capsy
 
 
 @pytest.mark.parametrize("row, field", [
-    (column_row(ecc=(None, 0)), "EccX"),
-    (column_row(rotation="30"), "Rotation"),
-    (column_row(hdiff=None), "HDiff"),
+    (column_row(ecc=(None, 0)), "EccX is not a finite number: None"),
+    (column_row(rotation="30"), "Rotation is not a finite number: '30'"),
+    (column_row(hdiff=None), "HDiff is not a finite number: None"),
+    (column_row(ecc=(0, float("inf"))), "EccY is not a finite number: inf"),
 ])
-def test_a_field_that_is_not_a_number_is_an_error_naming_the_column(ifc2x3, row, field):
-    with pytest.raises(ValueError, match=f"Column_12: {field} is not a number"):
+def test_a_field_that_is_not_a_finite_number_is_an_error_naming_the_column(ifc2x3, row, field):
+    with pytest.raises(ValueError, match=r"^Column_12: %s$" % re.escape(field)):
         Utils.CreateColumn(ifc2x3, row, std_flr_row())
 
 
 def test_a_malformed_section_text_is_an_error(ifc2x3):
-    with pytest.raises(ValueError, match="not a number"):
+    with pytest.raises(ValueError, match=r"^Column_12: item 2 of the ShapeVal of its section '1,400,abc' "
+                                         r"is not a finite number: 'abc'$"):
         Utils.CreateColumn(ifc2x3, column_row(shape="1,400,abc"), std_flr_row())
 
 

@@ -42,14 +42,15 @@ def test_the_depth_of_a_section_follows_its_kind(kind, text, depth):
     assert Utils.getHeightOfSect(kind, text.split(",")) == pytest.approx(depth, abs=1e-9)
 
 
-@pytest.mark.parametrize("kind, paras, error, names", [
-    (1, ["1", "300"], IndexError, "no item 2"),
-    (3, ["3"], IndexError, "no item 1"),
-    (1, ["1", "300", "6OO"], ValueError, "item 2 .* not a number: '6OO'"),
-    (4, ["4", "600", "0"], ValueError, "0 sides"),
+@pytest.mark.parametrize("kind, paras, names", [
+    (1, ["1", "300"], r"^item 2 of ShapeVal '1,300' is not a finite number: None$"),
+    (3, ["3"], r"^item 1 of ShapeVal '3' is not a finite number: None$"),
+    (1, ["1", "300", "6OO"], r"^item 2 of ShapeVal '1,300,6OO' is not a finite number: '6OO'$"),
+    (1, ["1", "300", "inf"], r"^item 2 of ShapeVal '1,300,inf' is not a finite number: 'inf'$"),
+    (4, ["4", "600", "0"], "0 sides"),
 ])
-def test_a_missing_or_malformed_item_is_an_error_that_names_it(kind, paras, error, names):
-    with pytest.raises(error, match=names):
+def test_a_missing_or_malformed_item_is_an_error_that_names_it(kind, paras, names):
+    with pytest.raises(ValueError, match=names):
         Utils.getHeightOfSect(kind, paras)
 
 

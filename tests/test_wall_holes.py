@@ -1,5 +1,6 @@
 """Wall openings from hand-made rows, and the model-wide opening index, checked by geometry."""
 import math
+import re
 
 import ifcopenshell.guid
 import numpy as np
@@ -189,18 +190,17 @@ def test_a_wall_without_length_or_radius_gets_no_openings_and_a_line(f, capsys, 
     assert capsys.readouterr().out.splitlines() == [line]
 
 
-@pytest.mark.parametrize("field, value, error, message", [
-    (10, None, ValueError, "B is not a finite number"),
-    (6, None, ValueError, "X1 is not a finite number"),
-    (2, float("inf"), ValueError, "Ecc is not a finite number"),
-    (19, None, ValueError, "X0 is not a finite number"),
-    (18, None, TypeError, r"the arc marker \(field 18\) is None"),
+@pytest.mark.parametrize("field, value, message", [
+    (10, None, "the B of its section is not a finite number: None"),
+    (6, None, "the X of its joint 1 is not a finite number: None"),
+    (2, float("inf"), "Ecc is not a finite number: inf"),
+    (19, None, "the X of its centre joint 9 is not a finite number: None"),
+    (18, None, "the Jt1ID of the axis of its grid line 1 is not a finite number: None"),
 ])
-def test_a_wall_field_the_openings_need_that_is_missing_is_an_error_naming_the_wall(f, field, value, error,
-                                                                                     message):
+def test_a_wall_field_the_openings_need_that_is_missing_is_an_error_naming_the_wall(f, field, value, message):
     row = list(wall_row((0, 0), (6000, 0), id=9, centre=(3000, -4000)))
     row[field] = value
-    with pytest.raises(error, match="^Wall_9: %s$" % message):
+    with pytest.raises(ValueError, match="^Wall_9: %s$" % re.escape(message)):
         Utils.CreateHolesInWall(f, tuple(row), [(0, 0, 900, 2100)])
 
 

@@ -55,14 +55,14 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
 
 MemberPlan arcBeam(const BeamCourse& b) {
     const BeamRow& row = b.row;
-    const Member m{MemberKind::Beam, row.BeamID};
-    const Vector centre(numberOf(row.X0, m, "X0"), numberOf(row.Y0, m, "Y0"), 0.0);
+    const Vector centre(finite(row, &BeamRow::X0), finite(row, &BeamRow::Y0), 0.0);
     const Vector end1(b.trim.x1, b.trim.y1, 0.0), end2(b.trim.x2, b.trim.y2, 0.0);
 
-    const std::string name = m.name();
+    const Member member = memberOf(row);
+    const std::string name = member.name();
     // An end on the centre gives the arc no radius to turn about.
     if (end1 == centre || end2 == centre) return MemberPlan::skip(name + ", 圆弧端点与圆心重合，未生成");
-    const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);
+    const MemberSection sect = memberSection(member, b.kind, b.shapeValue, b.schema);
     if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + row.Kind.str() + "未定义");
     if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
     // Only the first profile is revolved: an arc beam is never tapered, and of

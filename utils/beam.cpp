@@ -14,16 +14,13 @@ const Vector up(0.0, 0.0, 1.0);
 
 MemberPlan CreateBeam(const BeamRow& row, const StdFlrRow& stdFlr, std::span<const beam::BeamLink> connectBeams,
                       const Schema& schema) {
-    const Member m{MemberKind::Beam, row.BeamID};
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
-
     // End top heights first: a row whose heights are not numbers fails even when it would be skipped.
-    const double flrHeight = storeyHeight(stdFlr);
-    const double z1 = flrHeight + number(row.HDiff1, "HDiff1") + number(row.ZDiff1, "ZDiff1");
-    const double z2 = flrHeight + number(row.HDiff2, "HDiff2") + number(row.ZDiff2, "ZDiff2");
-    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
+    const double flrHeight = stdFlr.storeyHeight();
+    const double z1 = flrHeight + finite(row, &BeamRow::HDiff1) + finite(row, &BeamRow::ZDiff1);
+    const double z2 = flrHeight + finite(row, &BeamRow::HDiff2) + finite(row, &BeamRow::ZDiff2);
 
-    // Rigid links (material 10, or section items 1 and 2 both "100") are not built.
+    // Rigid links (material 10, or section items 1 and 2 both "100") are not
+    // built; every beam's section text has those items.
     if (beam::isRigid(row)) return {};
 
     // Trimming at the joints: the ends move, the heights stay.
@@ -31,20 +28,20 @@ MemberPlan CreateBeam(const BeamRow& row, const StdFlrRow& stdFlr, std::span<con
     if (beam::isHorizontal(row) && !connectBeams.empty()) {
         trim = adjustBeam(row, connectBeams);
     } else {
-        trim.x1 = number(row.X1, "X1"), trim.y1 = number(row.Y1, "Y1");
-        trim.x2 = number(row.X2, "X2"), trim.y2 = number(row.Y2, "Y2");
+        trim.x1 = finite(row, &BeamRow::X1), trim.y1 = finite(row, &BeamRow::Y1);
+        trim.x2 = finite(row, &BeamRow::X2), trim.y2 = finite(row, &BeamRow::Y2);
         trim.planLength = Vector(trim.x2 - trim.x1, trim.y2 - trim.y1, 0.0).Length();
     }
 
     // Two ends on one plan point give the beam no direction across it.
     if (Vector(trim.x1, trim.y1, 0.0) == Vector(trim.x2, trim.y2, 0.0))
-        return MemberPlan::skip(m.name() + ", 两端点平面位置重合，未生成");
+        return MemberPlan::skip(memberOf(row).name() + ", 两端点平面位置重合，未生成");
 
     const BeamCourse course{row,
                             row.Kind.v,  // NaN for none: a kind without a profile
                             *row.ShapeVal,
                             splitParas(*row.ShapeVal),
-                            number(row.Ecc, "Ecc"),
+                            finite(row, &BeamRow::Ecc),
                             z1,
                             z2,
                             trim,
@@ -60,8 +57,9 @@ MemberPlan straightBeam(const BeamCourse& b) {
     const BeamTrim& t = b.trim;
     Vector vBeam(t.x2 - t.x1, t.y2 - t.y1, b.z2 - b.z1);
 
-    const std::string name = Member{MemberKind::Beam, b.row.BeamID}.name();
-    const MemberSection sect = memberSection(name, b.kind, b.shapeValue, b.schema);
+    const Member member = memberOf(b.row);
+    const std::string name = member.name();
+    const MemberSection sect = memberSection(member, b.kind, b.shapeValue, b.schema);
     if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + b.row.Kind.str() + "未定义");
     if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
     // A tapered beam's axis runs from the start section's centre to the end

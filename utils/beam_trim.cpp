@@ -36,9 +36,8 @@ std::vector<JointPlane> BeamTrim::planesOnAxis(double axisLength) const {
 }
 
 std::vector<JointPlane> BeamTrim::planesOnRowAxis(const BeamRow& beam) const {
-    const Member m{MemberKind::Beam, beam.BeamID};
-    const double rise = numberOf(beam.HDiff2, m, "HDiff2") + numberOf(beam.ZDiff2, m, "ZDiff2") -
-                        numberOf(beam.HDiff1, m, "HDiff1") - numberOf(beam.ZDiff1, m, "ZDiff1");
+    const double rise = finite(beam, &BeamRow::HDiff2) + finite(beam, &BeamRow::ZDiff2) -
+                        finite(beam, &BeamRow::HDiff1) - finite(beam, &BeamRow::ZDiff1);
     return planesOnAxis(Vector(planLength, 0.0, rise).Length());
 }
 
@@ -70,16 +69,6 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
     return t;
 }
 
-double beamWidth(const BeamRow& b) {
-    const std::string member = Member{MemberKind::Beam, b.BeamID}.name();
-    if (!b.ShapeVal) throw py::type_error(member + ": the section text (ShapeVal) is None");
-    try {
-        return paraValue(splitParas(*b.ShapeVal), 1);
-    } catch (const py::index_error& e) {
-        throw py::index_error(member + ": " + e.what());
-    } catch (const py::value_error& e) {
-        throw py::value_error(member + ": " + e.what());
-    }
-}
+double beamWidth(const BeamRow& b) { return finiteItem(b, &BeamRow::ShapeVal, splitParas(sectionText(b)), 1); }
 
 }  // namespace kormand::utils

@@ -60,7 +60,8 @@ struct BeamTrim {
 BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links);
 
 // The width the joint rules take for a beam: item 1 of its section text,
-// whatever its kind. A text without it is an error naming the beam.
+// whatever its kind. A text without it, or whose item 1 is not a finite
+// number, is an error naming the beam.
 double beamWidth(const BeamRow& b);
 
 }  // namespace kormand::utils

@@ -24,22 +24,21 @@ Vector braceSectionDirection(const Vector& axis, double rotation) {
 }
 
 MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
-    const Member m{MemberKind::Brace, row.ID};
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
-    const double flrHeight = storeyHeight(stdFlr);
+    auto number = [&](Num BraceRow::*field) { return finite(row, field); };
+    const double flrHeight = stdFlr.storeyHeight();
 
     // Extra heights count only between two different joints.
     double zDiff1 = 0.0, zDiff2 = 0.0;
-    if (!same_value(row.Jt1ID, row.Jt2ID)) zDiff1 = number(row.HDiff1, "HDiff1"), zDiff2 = number(row.HDiff2, "HDiff2");
-    const double x1 = number(row.X1, "X1") + number(row.EccX1, "EccX1");
-    const double y1 = number(row.Y1, "Y1") + number(row.EccY1, "EccY1");
-    const double x2 = number(row.X2, "X2") + number(row.EccX2, "EccX2");
-    const double y2 = number(row.Y2, "Y2") + number(row.EccY2, "EccY2");
+    if (!same_value(row.Jt1ID, row.Jt2ID)) zDiff1 = number(&BraceRow::HDiff1), zDiff2 = number(&BraceRow::HDiff2);
+    const double x1 = number(&BraceRow::X1) + number(&BraceRow::EccX1);
+    const double y1 = number(&BraceRow::Y1) + number(&BraceRow::EccY1);
+    const double x2 = number(&BraceRow::X2) + number(&BraceRow::EccX2);
+    const double y2 = number(&BraceRow::Y2) + number(&BraceRow::EccY2);
     // The height 1 stands for the storey height.
-    const double h1 = number(row.H1, "H1") == 1.0 ? flrHeight : row.H1.v;
-    const double h2 = number(row.H2, "H2") == 1.0 ? flrHeight : row.H2.v;
-    const double rotation = number(row.Rotation, "Rotation") * std::numbers::pi / 180.0;
-    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
+    const double h1 = number(&BraceRow::H1) == 1.0 ? flrHeight : row.H1.v;
+    const double h2 = number(&BraceRow::H2) == 1.0 ? flrHeight : row.H2.v;
+    const double rotation = number(&BraceRow::Rotation) * std::numbers::pi / 180.0;
+    const std::string& shapeValue = sectionText(row);
     const double kind = row.Kind.v;  // NaN for none: a kind without a profile
 
     const Vector end1(x1, y1, h1 + zDiff1), end2(x2, y2, h2 + zDiff2);
@@ -47,8 +46,9 @@ MemberPlan CreateBrace(const BraceRow& row, const StdFlrRow& stdFlr, const Schem
     const double L = v.Length();
     const Vector vx = L == 0.0 ? Vector() : braceSectionDirection(v, rotation);
 
-    const std::string name = m.name();
-    const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
+    const Member member = memberOf(row);
+    const std::string name = member.name();
+    const MemberSection sect = memberSection(member, kind, shapeValue, schema);
     if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + row.Kind.str() + "未定义");
     if (L == 0.0) return {};
     if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);

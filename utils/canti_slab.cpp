@@ -47,17 +47,16 @@ const SlabRow* SlabsByGridLine::first(const std::string& gridId) const {
 }
 
 CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const SlabsByGridLine& slabs) {
-    const std::string name = nameOf(cs);
-    finite(cs.Thick, name, "Thick");
+    finite(cs, &CantiSlabRow::Thick);
     CantiThickness t{cs.Thick, std::nullopt};
     // The code that gives a slab the nominal thickness gives a cantilever the
     // thickness of its adjacent slab, or the floor default when it has none.
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
+            finite(*slab, &SlabRow::Thick);
             t.tk = slabThick(slab->Thick, flrTk);
-            finite(t.tk, {MemberKind::Slab, slab->ID}, "Thick");
         } else {
-            t.printed = name + ", 板厚为0但无邻接板";
+            t.printed = nameOf(cs) + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
         }
     } else {
@@ -70,23 +69,23 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
                          const Schema&) {
     const std::string name = nameOf(cs);
     // A field the geometry needs; none or a value that is not finite ends the
-    // conversion with an error naming the member.
-    auto number = [&](const Num& n, const char* field) { return finite(n, name, field); };
+    // conversion with an error naming the member and the field.
+    auto number = [&](Num CantiSlabRow::*field) { return finite(cs, field); };
 
-    const double flrHeight = number(stdFlr.Height, "the storey height");
-    const double side = number(cs.Side, "Side");
-    const double width = number(cs.Width, "Width");
-    const double drop = number(cs.Drop, "Drop");
-    const double raise = number(cs.HDiff, "ZDiff1");
+    const double flrHeight = stdFlr.storeyHeight();
+    const double side = number(&CantiSlabRow::Side);
+    const double width = number(&CantiSlabRow::Width);
+    const double drop = number(&CantiSlabRow::Drop);
+    const double raise = number(&CantiSlabRow::HDiff);
     // Fields are read in this order, so the first one missing is the one named.
-    const double x1 = number(cs.X1, "X1"), y1 = number(cs.Y1, "Y1");
-    const double x2 = number(cs.X2, "X2"), y2 = number(cs.Y2, "Y2");
+    const double x1 = number(&CantiSlabRow::X1), y1 = number(&CantiSlabRow::Y1);
+    const double x2 = number(&CantiSlabRow::X2), y2 = number(&CantiSlabRow::Y2);
     const Vector end1(x1, y1, 0.0), end2(x2, y2, 0.0);
-    const bool arc = number(cs.ArcJt, "the arc marker") < 0;
+    const bool arc = number(&CantiSlabRow::ArcJt) < 0;
     // An arc edge: its centre in plan, and the radii to its ends.
     Vector centre, r1, r2;
     if (arc) {
-        const double x0 = number(cs.X0, "X0"), y0 = number(cs.Y0, "Y0");
+        const double x0 = number(&CantiSlabRow::X0), y0 = number(&CantiSlabRow::Y0);
         centre = Vector(x0, y0, 0.0);
         r1 = end1 - centre, r2 = end2 - centre;
     }
@@ -109,7 +108,7 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         plan.printed.push_back(name + ", 板厚" + thickness.tk.str() + "不大于0，未生成");
         return plan;
     }
-    // The underside of the slab; its top lies at the storey height less the drop, raised by ZDiff1.
+    // The underside of the slab; its top lies at the storey height less the drop, raised by HDiff.
     const double z = flrHeight - drop - tk + raise;
 
     ElementPlan e;
@@ -123,9 +122,9 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
             throw py::value_error(name + ": its supporting edge from (" + py_float_repr(x1) + ", " +
                                   py_float_repr(y1) + ") to (" + py_float_repr(x2) + ", " +
                                   py_float_repr(y2) + ") has no finite length");
-        double length = number(cs.Length, "Length");
+        double length = number(&CantiSlabRow::Length);
         if (length == 0.0) length = L;  // 0: the whole edge
-        double ec = number(cs.Offset, "Offset");
+        double ec = number(&CantiSlabRow::Offset);
         if (ec < 0.0) ec = L - ec - length;
         // Left of the edge seen from above: the edge turned a quarter counter-clockwise.
         const Vector across = unit(up.cross(d)) * (width * dr);

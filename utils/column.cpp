@@ -13,26 +13,20 @@ namespace {
 
 using app::DraftVecUtils::rotate;
 
-// The fields of a column row that its geometry needs, with the name of the
-// first one that is not a number.
+// The fields of a column row that its geometry needs, read in this order: the
+// first that is not a finite number is the one an error names.
 struct ColumnNumbers {
-    const char* notANumber = nullptr;  // set while the fields below are read
     double eccx, eccy, x1, y1, rotation, hdiffB, hdiff, flrHeight;
 
     ColumnNumbers(const ColumnRow& c, const StdFlrRow& s)
-        : eccx(read(c.EccX, "EccX")),
-          eccy(read(c.EccY, "EccY")),
-          x1(read(c.X, "X")),
-          y1(read(c.Y, "Y")),
-          rotation(read(c.Rotation, "Rotation")),
-          hdiffB(read(c.HDiffB, "HDiffB")),
-          hdiff(read(c.HDiff, "HDiff")),
-          flrHeight(read(s.Height, "the storey height")) {}
-
-    double read(const Num& n, const char* field) {
-        if ((n.isNull() || std::isnan(n.v)) && !notANumber) notANumber = field;
-        return n.v;
-    }
+        : eccx(finite(c, &ColumnRow::EccX)),
+          eccy(finite(c, &ColumnRow::EccY)),
+          x1(finite(c, &ColumnRow::X)),
+          y1(finite(c, &ColumnRow::Y)),
+          rotation(finite(c, &ColumnRow::Rotation)),
+          hdiffB(finite(c, &ColumnRow::HDiffB)),
+          hdiff(finite(c, &ColumnRow::HDiff)),
+          flrHeight(s.storeyHeight()) {}
 };
 
 // The column's length as the host computes it from the row's numbers: an
@@ -46,8 +40,14 @@ Num lengthOf(const Num& flrHeight, const Num& hdiffB, const Num& hdiff) {
 }  // namespace
 
 MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const Schema& schema) {
-    const Member m{MemberKind::Column, column.ID};
-    const std::string name = m.name();
+    const Member member = memberOf(column);
+    const std::string name = member.name();
+
+    // A section that gives no profile or breaks its kind's rules leaves the
+    // column out before its numbers are read.
+    const MemberSection sect = memberSection(member, column.Kind.v, sectionText(column), schema);
+    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + column.Kind.str() + "未定义");
+    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
 
     // Geometry, in plain values.
     const ColumnNumbers n(column, stdFlr);
@@ -62,11 +62,6 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     const Vector foot(n.x1, n.y1, n.hdiffB);
     const Num length = lengthOf(stdFlr.Height, column.HDiffB, column.HDiff);
 
-    if (!column.ShapeVal) throw py::value_error(name + ": its section has no parameter text");
-    const MemberSection sect = memberSection(name, column.Kind.v, *column.ShapeVal, schema);
-    if (sect.profiles == 0) return MemberPlan::skip(name + ", 截面类型" + column.Kind.str() + "未定义");
-    if (auto line = sizeProblem(name, sect)) return MemberPlan::skip(*line);
-    if (n.notANumber) throw py::value_error(name + ": " + n.notANumber + " is not a number");
     // A column that would end at or below its foot has no solid.
     if (!(length.v > 0.0)) return MemberPlan::skip(name + ", 柱长度" + length.str() + "不大于0");
 
@@ -77,7 +72,7 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     body.L = length.v;
     if (sect.tapered) body.section2 = sect.profile(1);
     // A column's element is spelled "Columm_N"; of two materials, the outer part "Column_N_1".
-    plan.elements.push_back({"Column", sect.composite ? columnOuterPart(column.ID) : m.element(),
+    plan.elements.push_back({"Column", sect.composite ? columnOuterPart(column.ID) : member.element(),
                              foot + solidPosition, Vector(0.0, 0.0, 1.0), vx, body});
     if (!sect.composite) return plan;
 

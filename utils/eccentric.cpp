@@ -7,17 +7,15 @@
 namespace kormand::utils {
 
 MemberLine memberLine(const BeamRow& b) {
-    const Member m{MemberKind::Beam, b.BeamID};
-    auto n = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
-    return {b.Jt1ID, Vector(n(b.X1, "X1"), n(b.Y1, "Y1"), 0.0), Vector(n(b.X2, "X2"), n(b.Y2, "Y2"), 0.0),
-            n(b.Ecc, "Ecc")};
+    auto n = [&](Num BeamRow::*field) { return finite(b, field); };
+    return {b.Jt1ID, Vector(n(&BeamRow::X1), n(&BeamRow::Y1), 0.0), Vector(n(&BeamRow::X2), n(&BeamRow::Y2), 0.0),
+            n(&BeamRow::Ecc)};
 }
 
 MemberLine memberLine(const WallRow& w) {
-    const Member m{MemberKind::Wall, w.WallID};
-    auto n = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
-    return {w.Jt1ID, Vector(n(w.X1, "X1"), n(w.Y1, "Y1"), 0.0), Vector(n(w.X2, "X2"), n(w.Y2, "Y2"), 0.0),
-            n(w.Ecc, "Ecc")};
+    auto n = [&](Num WallRow::*field) { return finite(w, field); };
+    return {w.Jt1ID, Vector(n(&WallRow::X1), n(&WallRow::Y1), 0.0), Vector(n(&WallRow::X2), n(&WallRow::Y2), 0.0),
+            n(&WallRow::Ecc)};
 }
 
 std::pair<double, double> findIntersection(double x1, double y1, double x2, double y2, double x3, double y3,

@@ -34,8 +34,8 @@ struct MemberLine {
 };
 
 // The line of a beam row or of a wall row: its Jt1ID, its ends (X1, Y1), (X2, Y2)
-// and its Ecc. A coordinate or eccentricity that is not a number is a TypeError
-// naming the member.
+// and its Ecc. A coordinate or eccentricity that is not a finite number is an
+// error naming the member and the field.
 MemberLine memberLine(const BeamRow& beam);
 MemberLine memberLine(const WallRow& wall);
 

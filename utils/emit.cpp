@@ -32,7 +32,7 @@ std::string kindText(double kind) {
 py::object sectionProfile(const IfcFile& f, const SectionProfile& s, const std::string& owner) {
     const py::list profiles = sect::makeProfiles(f, s.kind, s.shapeValue);
     if (s.index >= profiles.size())
-        throw py::index_error((owner.empty() ? "" : owner + ": ") + "section text " + sect::quoted(s.shapeValue) +
+        throw py::index_error((owner.empty() ? "" : owner + ": ") + "section text " + py_str_repr(s.shapeValue) +
                               " of kind " + kindText(s.kind) + " has " + std::to_string(profiles.size()) +
                               " profile(s), not a profile " + std::to_string(s.index + 1));
     return profiles[s.index];

@@ -27,15 +27,7 @@ struct HaunchSection {
 };
 
 HaunchSection haunchSection(const BeamCourse& beam, bool box) {
-    auto item = [&](std::size_t i) {
-        try {
-            return paraValue(beam.paras, i);
-        } catch (const py::index_error& e) {
-            throw py::index_error(Member{MemberKind::Beam, beam.row.BeamID}.name() + ": " + e.what());
-        } catch (const py::value_error& e) {
-            throw py::value_error(Member{MemberKind::Beam, beam.row.BeamID}.name() + ": " + e.what());
-        }
-    };
+    auto item = [&](std::size_t i) { return finiteItem(beam.row, &BeamRow::ShapeVal, beam.paras, i); };
     // Width, start and end depth as the kind table reads them.
     const sect::SectionKind& row = *sect::sectionKind(beam.kind);
     HaunchSection s{item(row.width), item(row.depth), item(row.endDepth)};
@@ -63,7 +55,7 @@ std::vector<ClipPlane> planesAcross(const BeamTrim& t, double along, double acro
 // width or a depth of 0 or below: "不大于0"), or a box whose plates leave it
 // no hollow between them ("不合理"); none for sound sizes.
 std::optional<std::string> haunchProblem(const BeamCourse& beam, const HaunchSection& s, bool box) {
-    const std::string line = Member{MemberKind::Beam, beam.row.BeamID}.name() + ", 截面尺寸" + beam.shapeValue;
+    const std::string line = memberOf(beam.row).name() + ", 截面尺寸" + beam.shapeValue;
     if (!(s.b > 0) || !(s.h1 > 0) || !(s.h2 > 0)) return line + "不大于0";
     if (box && !(s.t4 > 0 && s.t5 > 0 && s.h1 - 2 * s.t4 > 0 && s.h2 - 2 * s.t4 > 0 && s.b - 2 * s.t5 > 0))
         return line + "不合理";
@@ -98,7 +90,7 @@ MemberPlan haunchedBeam(const BeamCourse& beam) {
     body.L = hs.b;
     body.clipPlanes = planesAcross(t, 0.0, hs.b / 2);
     MemberPlan plan;
-    plan.elements.push_back({"Beam", Member{MemberKind::Beam, beam.row.BeamID}.element(), pos, left, along, body});
+    plan.elements.push_back({"Beam", memberOf(beam.row).element(), pos, left, along, body});
     if (!box) return plan;
 
     // The hollow: between the side plates, below the top plate and above the

@@ -1,15 +1,6 @@
 #include "utils/linear_member.hpp"
 
-#include <cmath>
-
 namespace kormand::utils {
-
-double storeyHeight(const StdFlrRow& stdFlr) {
-    if (stdFlr.Height.isNull() || std::isnan(stdFlr.Height.v))
-        throw py::type_error("standard floor " + stdFlr.ID.str() + ": its storey height (field 1) is " +
-                             (stdFlr.Height.isNull() ? "None" : "not a number"));
-    return stdFlr.Height.v;
-}
 
 MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::string& name) {
     plan.elements.front().name = name + "_1";

@@ -9,9 +9,6 @@
 
 namespace kormand::utils {
 
-// The storey height of a standard-floor row (field 1); None there is a TypeError.
-double storeyHeight(const StdFlrRow& stdFlr);
-
 // A composite member: the plan's one element (the part of the first profile)
 // becomes part `name` + "_1", `second` (the part of the second profile, never
 // tapered) part `name` + "_2", and the member is the one assembly `name` that

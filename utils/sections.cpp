@@ -24,14 +24,10 @@ std::string joined(const Paras& paras) {
 
 Paras splitParas(const std::string& shapeValue) { return py_split(shapeValue, ','); }
 
-double paraValue(const Paras& paras, std::size_t i) {
-    if (i >= paras.size())
-        throw py::index_error("section text '" + joined(paras) + "' has no item " + std::to_string(i));
-    double v = 0.0;
-    if (!py_parse_float(paras[i], v))
-        throw py::value_error("item " + std::to_string(i) + " of section text '" + joined(paras) +
-                              "' is not a number: '" + paras[i] + "'");
-    return v;
+double paraValue(const Paras& paras, std::size_t i, const Member& member) {
+    if (const std::optional<double> v = finiteItem(paras, i)) return *v;
+    const std::string text = joined(paras);
+    notFiniteItem(member, sect::shapeValueField(member), &text, paras, i);
 }
 
 bool IsTaper(double kind) {
@@ -60,18 +56,7 @@ Vector reviseDirection(const Vector& v, double kind, const Paras& paras) {
 
 namespace kormand::utils {
 
-namespace {
-
-// An error of the section rules with the member's name put in front.
-template <class Error>
-[[noreturn]] void rethrowNamed(const std::string& member, const Error& e) {
-    throw Error(member + ": " + e.what());
-}
-
-}  // namespace
-
-MemberSection memberSection(const std::string& member, double kind, const std::string& shapeValue,
-                            const Schema& schema) {
+MemberSection memberSection(const Member& member, double kind, const std::string& shapeValue, const Schema& schema) {
     MemberSection s;
     s.kind = kind;
     s.shapeValue = shapeValue;
@@ -79,13 +64,7 @@ MemberSection memberSection(const std::string& member, double kind, const std::s
     if (s.profiles == 0) return s;
     const sect::SectionKind& row = *sect::sectionKind(kind);
     double p[sect::kMostItems + 1] = {};
-    try {
-        sect::readItems(row, shapeValue, p);
-    } catch (const py::index_error& e) {
-        rethrowNamed(member, e);
-    } catch (const py::value_error& e) {
-        rethrowNamed(member, e);
-    }
+    sect::readItems(row, shapeValue, p, member);
     s.tapered = row.tapered;
     s.composite = !row.tapered && s.profiles > 1;
     return s;

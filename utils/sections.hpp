@@ -3,14 +3,15 @@
 // tilted so that both its end sections stay flush with the beam's top.
 //
 // Pure functions of their arguments: they need no interpreter lock and create
-// nothing. A needed parameter item that is missing or not a number is an error
-// that names the item.
+// nothing. A needed parameter item that is missing or not a finite number is
+// the error of a list item (core/finite.hpp) naming the item.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/vector.hpp"
+#include "core/names.hpp"
 
 namespace kormand::utils {
 
@@ -20,9 +21,10 @@ using app::Vector;
 using Paras = std::vector<std::string>;
 Paras splitParas(const std::string& shapeValue);
 
-// Item `i` of a parameter list read as a number, as the host's float() reads a
-// text (blanks around it, underscores between digits, inf and nan allowed).
-double paraValue(const Paras& paras, std::size_t i);
+// Item `i` of a parameter list read as a finite number, as the host's float()
+// reads a text (blanks around it, underscores between digits); the error names
+// `member` (none for the host's own call) and the section text.
+double paraValue(const Paras& paras, std::size_t i, const Member& member = {});
 
 // True for the tapered kinds 21, 22, 23, 30, 50 and 51 (compared by value, so 21.0 is tapered).
 bool IsTaper(double kind);
@@ -39,6 +41,7 @@ Vector reviseDirection(const Vector& v, double kind, const Paras& paras);
 
 #include <optional>
 
+#include "core/pyrow.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {
@@ -56,11 +59,17 @@ struct MemberSection {
     SectionProfile profile(std::size_t i) const { return {kind, shapeValue, i}; }
 };
 
-// The section of member `member` ("Beam_12"). A text that the kind cannot
-// read (an item missing, not a number, not finite) is an error naming the
-// member.
-MemberSection memberSection(const std::string& member, double kind, const std::string& shapeValue,
-                            const Schema& schema);
+// The section of `member`. A text that the kind cannot read (an item
+// missing, not a number, not finite) is an error naming the member.
+MemberSection memberSection(const Member& member, double kind, const std::string& shapeValue, const Schema& schema);
+
+// A member's section text (ShapeVal). NULL, a missing section, is the error of
+// its item 1, the first item every section reads.
+template <class Row>
+const std::string& sectionText(const Row& row) {
+    if (!row.ShapeVal) listItem(row, &Row::ShapeVal, {}, 1);
+    return *row.ShapeVal;
+}
 
 // The line that skips a member whose section has a width or depth of zero or
 // below (such a section has no area: "..., 截面尺寸T不大于0"), or other sizes

@@ -28,25 +28,18 @@ std::string slabName(const SlabRow& slab) { return Member{MemberKind::Slab, slab
     throw py::value_error(slabName(slab) + ": " + what);
 }
 
-// A coordinate list: numbers each followed by a comma. The trailing comma is
-// dropped (only a comma: "…,6000,100" keeps its 100), the rest split at every
-// comma, every item read as a finite number.
-std::vector<double> coordinateList(const SlabRow& slab, const Text& text, const char* which) {
-    if (!text) fail(slab, std::string("its ") + which + " list is missing");
+// A coordinate list (Xs, Ys or Zs): numbers each followed by a comma. The
+// trailing comma is dropped (only a comma: "…,6000,100" keeps its 100), the
+// rest split at every comma, every item read as a finite number.
+std::vector<double> coordinateList(const SlabRow& slab, Text SlabRow::*list) {
+    const Text& text = slab.*list;
+    if (!text) finiteItem(slab, list, {}, 0);  // NULL: not even item 0
     std::string body = *text;
     if (!body.empty() && body.back() == ',') body.pop_back();
-    std::vector<double> values;
     const std::vector<std::string> items = py_split(body, ',');
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        double v = 0.0;
-        if (!py_parse_float(item, v))
-            fail(slab, std::string("its ") + which + " list '" + *text + "' holds '" + item + "', not a number");
-        if (!std::isfinite(v))
-            notFinite(slabName(slab), "item " + std::to_string(i) + " of its " + which + " list '" + *text + "'",
-                            "'" + item + "'");
-        values.push_back(v);
-    }
+    std::vector<double> values;
+    values.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) values.push_back(finiteItem(slab, list, items, i));
     return values;
 }
 
@@ -89,10 +82,12 @@ std::string gridLineText(const grid::GridCord& c) {
 
 std::string gridLineError(const grid::GridCord& c) { return "ID " + gridLineText(c) + "网格线未定义或有错误"; }
 
-double jointValue(const SlabRow& slab, const grid::GridPoint& p, const Num& n, const char* what) {
-    if (n.isNull() || !std::isfinite(n.v))
-        fail(slab, std::string("a joint of its grid lines at (") + p.x.str() + ", " + p.y.str() + ") has no " + what);
-    return n.v;
+// A value of a joint of the slab's grid lines (its X, Y or HDiff), the joint
+// named by its plan point.
+double jointValue(const SlabRow& slab, const grid::GridPoint& p, const Num& n, const char* column) {
+    if (n.isFinite()) return n.v;
+    const std::string joint = "its grid lines' joint at (" + p.x.str() + ", " + p.y.str() + ")";
+    notFinite(memberOf(slab), FieldName{column, joint}, n);
 }
 
 // What one slab call works with.
@@ -167,8 +162,8 @@ ElementPlan polygonPanel(Slab& s, Vector v, const std::vector<Vector>& points, i
 // conflict message. None also when the outline does not chain.
 std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::GridCord>& cords,
                                            std::span<const AdjBeamRow* const> adjBeams) {
-    const std::vector<double> vx = coordinateList(s.row, s.row.Xs, "X");
-    const std::vector<double> vy = coordinateList(s.row, s.row.Ys, "Y");
+    const std::vector<double> vx = coordinateList(s.row, &SlabRow::Xs);
+    const std::vector<double> vy = coordinateList(s.row, &SlabRow::Ys);
     const std::vector<double>& vz = s.vz;
     const std::size_t n = vx.size();
     oneEntryPerCorner(s.row, n, vy.size(), vz.size(), false);
@@ -193,18 +188,19 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
     std::vector<double> heights;
     for (const grid::VertexRef& r : order.vertices) {
         const grid::GridPoint& p = cords[r.entry].points[r.item];
-        heights.push_back(jointValue(s.row, p, p.z, "height"));
+        heights.push_back(jointValue(s.row, p, p.z, "HDiff"));
     }
     if (std::all_of(heights.begin(), heights.end(), [&](double z) { return z == heights.front(); })) {
         double zz = heights.front();
         // The adjacent beams: a raised one lifts the slab to the highest, then
-        // a lowered one drops it to the lowest.
+        // a lowered one drops it to the lowest. A beam that is not there (its
+        // offset NULL) neither lifts nor drops it.
         std::optional<double> up, down;
         for (const AdjBeamRow* b : adjBeams) {
-            const Num& h = b->HDiff1;
-            if (h.isNull() || std::isnan(h.v) || h.v == 0.0) continue;
-            if (h.v > 0) up = std::max(up.value_or(h.v), h.v);
-            if (h.v < 0) down = std::min(down.value_or(h.v), h.v);
+            if (b->HDiff1.isNull()) continue;
+            const double h = finite(*b, &AdjBeamRow::HDiff1);
+            if (h > 0) up = std::max(up.value_or(h), h);
+            if (h < 0) down = std::min(down.value_or(h), h);
         }
         if (up && *up > zz) zz = *up;
         if (down && *down < zz) zz = *down;
@@ -288,7 +284,7 @@ void straightSlab(Slab& s, const std::vector<grid::GridCord>& cords, std::span<c
 
 // A plan point of an arc-edged outline (heights are dropped).
 std::array<double, 2> planPoint(const Slab& s, const grid::GridPoint& p) {
-    return {jointValue(s.row, p, p.x, "x coordinate"), jointValue(s.row, p, p.y, "y coordinate")};
+    return {jointValue(s.row, p, p.x, "X"), jointValue(s.row, p, p.y, "Y")};
 }
 
 // A horizontal plate whose outline is the grid lines head to tail, arcs as
@@ -333,7 +329,7 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 }  // namespace
 
 Num getSlabThick(const SlabRow& slab, double flr_tk) {
-    finite(slab.Thick, slabName(slab), "Thick");
+    finite(slab, &SlabRow::Thick);
     return slabThick(slab.Thick, flr_tk);
 }
 
@@ -350,12 +346,12 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
                     const Schema&) {
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
-    const double flrHeight = finite(stdFlr.Height, slabName(slab), "the storey height");
+    const double flrHeight = stdFlr.storeyHeight();
     const Num tk = getSlabThick(slab, flr_tk);
     // A plate needs a positive depth; 0 stored is the nominal thickness, so
     // only a negative thickness, or a floor default of 0 or below, ends here.
     if (!(tk.v > 0.0)) return MemberPlan::skip(slabName(slab) + ", 板厚" + tk.str() + "不大于0，未生成");
-    Slab s{slab, flrHeight, tk.v, slabName(slab), coordinateList(slab, slab.Zs, "Z"), slabProps, {}};
+    Slab s{slab, flrHeight, tk.v, slabName(slab), coordinateList(slab, &SlabRow::Zs), slabProps, {}};
     // The grid-line reader has reported an outline it could not read.
     if (!cords) return {};
     const bool straight = std::all_of(cords->begin(), cords->end(), [](const grid::GridCord& c) { return !c.isArc(); });

@@ -44,17 +44,15 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 class Items {
 public:
     Items(const Member& slab, std::string_view property, const std::string& text)
-        : slab_(slab), property_(property), items_(py_split(text, ',')) {}
+        : slab_(slab), property_(property), text_(text), items_(py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
-    // Item i as a finite number.
+    // Item i as a finite number; the error names the slab and the property's Value.
     double number(std::size_t i) const {
-        double v = 0.0;
-        if (!py_parse_float(items_[i], v))
-            throw py::value_error(slab_.name() + ": " + field(i) + " is not a number: '" + items_[i] + "'");
-        if (!std::isfinite(v)) notFinite(slab_.name(), field(i));
-        return v;
+        if (const std::optional<double> v = finiteItem(items_, i)) return *v;
+        const std::string property = "its property " + std::string(property_);
+        notFiniteItem(slab_, FieldName{"Value", property}, &text_, items_, i);
     }
 
     // Fails unless at least n items are there.
@@ -65,9 +63,9 @@ public:
     }
 
 private:
-    std::string field(std::size_t i) const { return std::string(property_) + " item " + std::to_string(i); }
     const Member& slab_;
     std::string_view property_;
+    const std::string& text_;
     std::vector<std::string> items_;
 };
 

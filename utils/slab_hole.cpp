@@ -13,21 +13,10 @@ namespace kormand::utils {
 
 namespace {
 
-std::string holeName(const SlabHoleRow& row) { return Member{MemberKind::SlabHole, row.ID}.name(); }
-
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
-    if (!row.ShapeVal) throw py::value_error(holeName(row) + ": ShapeVal is None");
-    const std::vector<std::string> items = py_split(*row.ShapeVal, ',');
-    if (items.size() < 3)
-        throw py::value_error(holeName(row) + ": ShapeVal '" + *row.ShapeVal + "' has " +
-                              std::to_string(items.size()) + " item(s); a rectangle needs 3");
-    std::array<double, 2> size{};
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (!py_parse_float(items[i + 1], size[i]) || !std::isfinite(size[i]))
-            notFinite(holeName(row), "ShapeVal item " + std::to_string(i + 1) + " '" + items[i + 1] + "'");
-    }
-    return size;
+    const std::vector<std::string> items = row.ShapeVal ? py_split(*row.ShapeVal, ',') : std::vector<std::string>();
+    return {finiteItem(row, &SlabHoleRow::ShapeVal, items, 1), finiteItem(row, &SlabHoleRow::ShapeVal, items, 2)};
 }
 
 // A right-handed frame of unit axes: z along `axis`, x along `ref` made
@@ -95,11 +84,10 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
             plan.printed.push_back("楼板洞口" + row->ID.str() + "的类型" + row->Kind.str() + "不是矩形，未生成");
             continue;
         }
-        const std::string name = holeName(*row);
-        auto finite = [&](const Num& n, const char* field) { return kormand::finite(n, name, field); };
-        const double x0 = finite(row->X0, "X0"), y0 = finite(row->Y0, "Y0");
-        const double eccX = finite(row->EccX, "eccX"), eccY = finite(row->EccY, "eccY");
-        const double theta = finite(row->Rotation, "Rotation") * (std::numbers::pi / 180.0);
+        auto number = [&](Num SlabHoleRow::*field) { return finite(*row, field); };
+        const double x0 = number(&SlabHoleRow::X0), y0 = number(&SlabHoleRow::Y0);
+        const double eccX = number(&SlabHoleRow::EccX), eccY = number(&SlabHoleRow::EccY);
+        const double theta = number(&SlabHoleRow::Rotation) * (std::numbers::pi / 180.0);
         const auto [w, h] = rectangleSize(*row);
         if (!(w > 0.0) || !(h > 0.0)) {
             // A rectangle without area has no profile.

@@ -8,19 +8,19 @@
 namespace kormand::utils {
 
 MemberPlan CreateSubBeam(const SubBeamRow& row, const StdFlrRow& stdFlr, const Schema& schema) {
-    const Member m{MemberKind::SubBeam, row.ID};
-    auto number = [&](const Num& v, const char* field) { return numberOf(v, m, field); };
-    const double flrHeight = storeyHeight(stdFlr);
-    const double x1 = number(row.X1, "X1"), y1 = number(row.Y1, "Y1");
-    const double x2 = number(row.X2, "X2"), y2 = number(row.Y2, "Y2");
-    const double z1 = flrHeight + number(row.HDiff1, "HDiff1"), z2 = flrHeight + number(row.HDiff2, "HDiff2");
-    if (!row.ShapeVal) throw py::type_error(m.name() + ": the section text (ShapeVal) is None");
-    const Paras paras = splitParas(*row.ShapeVal);
+    const double flrHeight = stdFlr.storeyHeight();
+    const double x1 = finite(row, &SubBeamRow::X1), y1 = finite(row, &SubBeamRow::Y1);
+    const double x2 = finite(row, &SubBeamRow::X2), y2 = finite(row, &SubBeamRow::Y2);
+    const double z1 = flrHeight + finite(row, &SubBeamRow::HDiff1);
+    const double z2 = flrHeight + finite(row, &SubBeamRow::HDiff2);
+    const std::string& shapeValue = sectionText(row);
+    const Paras paras = splitParas(shapeValue);
     const double kind = row.Kind.v;  // NaN for none: a kind without a profile
     Vector vBeam(x2 - x1, y2 - y1, z2 - z1);
 
-    const std::string name = m.name();
-    const MemberSection sect = memberSection(name, kind, *row.ShapeVal, schema);
+    const Member member = memberOf(row);
+    const std::string name = member.name();
+    const MemberSection sect = memberSection(member, kind, shapeValue, schema);
     // Secondary beams report an undefined section under the beams' name.
     if (sect.profiles == 0)
         return MemberPlan::skip(subBeamKindLineName(row.ID) + ", 截面类型" + row.Kind.str() + "未定义");

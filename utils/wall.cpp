@@ -21,13 +21,12 @@ namespace {
 constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
 
-// The value of a field the wall's geometry needs: None (a TypeError), NaN and
-// infinities (a ValueError) end the conversion with an error naming the wall.
-Num finite(const WallRow& w, const Num& v, const char* field) {
-    const Member m{MemberKind::Wall, w.WallID};
-    if (v.isNull()) throw py::type_error(m.name() + ": " + field + " is None");
-    kormand::finite(v, m, field);
-    return v;
+// A field of the wall that its geometry needs, as the row holds it (an
+// integer stays an integer), when it is a finite number; the error naming the
+// wall, the field and the value otherwise.
+const Num& checked(const WallRow& w, Num WallRow::*field) {
+    finite(w, field);
+    return w.*field;
 }
 
 // Sums and differences as the host computes them: integers stay integers.
@@ -115,28 +114,27 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
 
 MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
                       std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
-    const std::string name = Member{MemberKind::Wall, w.WallID}.name();
+    const std::string name = memberOf(w).name();
 
     // A wall whose section or arc centre is a dangling reference cannot stand.
     if (w.B.isNull()) return MemberPlan::skip(name + ", 墙截面未定义，未生成");
     const bool isArc = arcMarker(w) < 0;
     if (isArc && (w.X0.isNull() || w.Y0.isNull())) return MemberPlan::skip(name + ", 圆弧圆心未定义，未生成");
 
-    using Field = std::pair<const Num*, const char*>;
-    for (const Field& f : {Field{&w.X1, "X1"}, Field{&w.Y1, "Y1"}, Field{&w.X2, "X2"}, Field{&w.Y2, "Y2"},
-                           Field{&w.B, "B"}, Field{&w.Ecc, "Ecc"}})
-        finite(w, *f.first, f.second);
-    if (isArc) finite(w, w.X0, "X0"), finite(w, w.Y0, "Y0");
+    for (Num WallRow::*field : {&WallRow::X1, &WallRow::Y1, &WallRow::X2, &WallRow::Y2, &WallRow::B, &WallRow::Ecc})
+        finite(w, field);
+    if (isArc) finite(w, &WallRow::X0), finite(w, &WallRow::Y0);
     if (!(w.B.v > 0.0)) return MemberPlan::skip(name + ", 墙厚" + w.B.str() + "不大于0，未生成");
 
     // The wall's height above its base at each end; its top at end i lies at
-    // the storey height + HDiff_i + ZDiff_i, whatever its base.
-    if (stdFlr.Height.isNull())
-        throw py::type_error(Member{MemberKind::StdFlr, stdFlr.ID}.name() + ": its storey height (field 1) is None");
-    kormand::finite(stdFlr.Height, {MemberKind::StdFlr, stdFlr.ID}, "its storey height (field 1)");
-    const Num base = finite(w, w.HDiffB, "HDiffB");
-    const Num h1 = sub(add(add(finite(w, w.ZDiff1, "ZDiff1"), finite(w, w.HDiff1, "HDiff1")), stdFlr.Height), base);
-    const Num h2 = sub(add(add(finite(w, w.ZDiff2, "ZDiff2"), finite(w, w.HDiff2, "HDiff2")), stdFlr.Height), base);
+    // the storey height + HDiff_i + ZDiff_i, whatever its base. The storey
+    // height is read first, as every builder reads it.
+    stdFlr.storeyHeight();
+    const Num& base = checked(w, &WallRow::HDiffB);
+    const Num &z1 = checked(w, &WallRow::ZDiff1), &d1 = checked(w, &WallRow::HDiff1);
+    const Num &z2 = checked(w, &WallRow::ZDiff2), &d2 = checked(w, &WallRow::HDiff2);
+    const Num h1 = sub(add(add(z1, d1), stdFlr.Height), base);
+    const Num h2 = sub(add(add(z2, d2), stdFlr.Height), base);
     const Num height = h2.v > h1.v ? h2 : h1;
     if (!(height.v > 0.0)) return MemberPlan::skip(name + ", 墙高" + height.str() + "不大于0，未生成");
 

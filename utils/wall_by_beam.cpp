@@ -13,7 +13,7 @@ double getOffset(const WallRow& wall, const Vector& n, std::span<const BeamRow* 
     double offsetMax = 0.0;
     for (const BeamRow* b : beams) {
         const double w = beamWidth(*b);
-        const double ecc = numberOf(b->Ecc, {MemberKind::Beam, b->BeamID}, "Ecc");
+        const double ecc = finite(*b, &BeamRow::Ecc);
         const Vector left = Vector(0.0, 0.0, 1.0).cross(planVector(*b));
         // The beam's faces are vertical planes w/2 either side of its axis; a
         // distance d across the beam is d / |c| along the wall, c being the

@@ -12,10 +12,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double number(const WallRow& w, const Num& v, const char* field) {
-    return numberOf(v, {MemberKind::Wall, w.WallID}, field);
-}
-
 // The direction of the wall as read, end 1 -> end 2, of unit length (zero for a wall without length).
 Vector unitAxis(const WallRow& wall) {
     const WallEnds e = rowEnds(wall);
@@ -36,8 +32,8 @@ Vector cutNormal(bool end1, double turn) {
 }  // namespace
 
 WallEnds rowEnds(const WallRow& w) {
-    return {Vector(number(w, w.X1, "X1"), number(w, w.Y1, "Y1"), 0.0),
-            Vector(number(w, w.X2, "X2"), number(w, w.Y2, "Y2"), 0.0)};
+    return {Vector(finite(w, &WallRow::X1), finite(w, &WallRow::Y1), 0.0),
+            Vector(finite(w, &WallRow::X2), finite(w, &WallRow::Y2), 0.0)};
 }
 
 ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds& ends) {
@@ -49,7 +45,7 @@ ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds&
 WallTrim adjustWallByWall(const WallRow& wall, std::span<const vandrel::WallLink> links) {
     const MemberLine line = memberLine(wall);
     const Vector P1 = line.p1, P2 = line.p2;
-    const double w0 = number(wall, wall.B, "B");
+    const double w0 = finite(wall, &WallRow::B);
 
     WallTrim t;
     t.ends = {P1, P2};
@@ -58,7 +54,7 @@ WallTrim adjustWallByWall(const WallRow& wall, std::span<const vandrel::WallLink
         const WallRow& other = *link.partner;
         // A joined wall without a thickness is not built: nothing to run into.
         if (other.B.isNull()) continue;
-        const double w = number(other, other.B, "B");
+        const double w = finite(other, &WallRow::B);
         const EndTrim r =
             trimEnd(line, link.end, memberLine(other), link.joint, w0, w, MemberKind::Wall, wall.WallID, other.WallID);
         const std::optional<WallCut> cut =

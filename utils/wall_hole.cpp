@@ -18,18 +18,30 @@ using app::DraftVecUtils::rotate;
 // Clearance of an opening's box beyond each face of the wall.
 constexpr double clearance = 20.0;
 
-bool present(const Num& n) { return !n.isNull() && std::isfinite(n.v); }
-
 // One opening row as numbers, or the printed line of why it is skipped.
 struct Hole {
     double code, hDiff, w, h;
     std::string sizeText;  // "1,{w},{h}", each number as the row holds it
 };
 
-std::optional<Hole> readHole(const WallHoleRow& row, const std::string& wallName, std::size_t number,
-                             std::vector<std::string>& printed) {
+// A value of opening `number` of the wall: NULL is undefined (the opening is
+// left out after a printed line); any other value that is not a finite number
+// is an error naming the wall, the field of its opening and the value.
+void requireFiniteOrNull(const WallHoleRow& row, Num WallHoleRow::*field, const WallRow& wall, std::size_t number) {
+    const Num& v = row.*field;
+    if (v.isNull() || v.isFinite()) return;
+    FieldName name = fieldName(row, field);
+    name.of = "its opening";
+    name.ref = Num::integer(static_cast<std::int64_t>(number));
+    notFinite(memberOf(wall), name, v);
+}
+
+std::optional<Hole> readHole(const WallHoleRow& row, const WallRow& wall, const std::string& wallName,
+                             std::size_t number, std::vector<std::string>& printed) {
+    for (Num WallHoleRow::*field : {&WallHoleRow::B, &WallHoleRow::H, &WallHoleRow::Ecc, &WallHoleRow::HDiff})
+        requireFiniteOrNull(row, field, wall, number);
     auto which = [&] { return wallName + ", 洞口" + std::to_string(number); };
-    if (!present(row.B) || !present(row.H)) {
+    if (row.B.isNull() || row.H.isNull()) {
         printed.push_back(which() + "尺寸未定义");
         return std::nullopt;
     }
@@ -37,11 +49,11 @@ std::optional<Hole> readHole(const WallHoleRow& row, const std::string& wallName
         printed.push_back(which() + "尺寸" + row.B.str() + "*" + row.H.str() + "不大于0");
         return std::nullopt;
     }
-    if (!present(row.Ecc)) {
+    if (row.Ecc.isNull()) {
         printed.push_back(which() + "位置未定义");
         return std::nullopt;
     }
-    if (!present(row.HDiff)) {
+    if (row.HDiff.isNull()) {
         printed.push_back(which() + "底标高未定义");
         return std::nullopt;
     }
@@ -123,17 +135,17 @@ struct ArcWall {
 MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* const> holes) {
     MemberPlan plan;
     if (holes.empty()) return plan;
-    const std::string name = Member{MemberKind::Wall, wall.WallID}.name();
-    auto finite = [&](const Num& n, const char* field) { return kormand::finite(n, name, field); };
-    const double x1 = finite(wall.X1, "X1"), y1 = finite(wall.Y1, "Y1");
-    const double x2 = finite(wall.X2, "X2"), y2 = finite(wall.Y2, "Y2");
-    const double b = finite(wall.B, "B"), ecc = finite(wall.Ecc, "Ecc");
+    const std::string name = memberOf(wall).name();
+    auto number = [&](Num WallRow::*field) { return finite(wall, field); };
+    const double x1 = number(&WallRow::X1), y1 = number(&WallRow::Y1);
+    const double x2 = number(&WallRow::X2), y2 = number(&WallRow::Y2);
+    const double b = number(&WallRow::B), ecc = number(&WallRow::Ecc);
     const Vector p1(x1, y1, 0.0), p2(x2, y2, 0.0);
 
     std::optional<StraightWall> straight;
     std::optional<ArcWall> arc;
     if (arcMarker(wall) < 0.0) {
-        const Vector centre(finite(wall.X0, "X0"), finite(wall.Y0, "Y0"), 0.0);
+        const Vector centre(number(&WallRow::X0), number(&WallRow::Y0), 0.0);
         const Vector r1 = p1 - centre, r2 = p2 - centre;
         const double R = r1.Length();
         if (R == 0.0 || r2.Length() == 0.0) return MemberPlan::skip(name + ", 弧墙端点与圆心重合，洞口未生成");
@@ -150,10 +162,10 @@ MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* c
         straight = StraightWall{p1, V, V / L, M / M.Length(), ecc, b};
     }
 
-    std::size_t number = 0;
+    std::size_t count = 0;
     for (const WallHoleRow* row : holes) {
-        ++number;
-        const std::optional<Hole> hole = readHole(*row, name, number, plan.printed);
+        ++count;
+        const std::optional<Hole> hole = readHole(*row, wall, name, count, plan.printed);
         if (!hole) continue;
         plan.elements.push_back(arc ? arc->opening(*hole) : straight->opening(*hole));
     }
