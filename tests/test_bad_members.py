@@ -1,8 +1,12 @@
 """Members whose data cannot give a solid: skipped with a printed line naming
 them, or refused with an error naming the member and the field."""
+import math
+
 import pytest
 
+import Utils
 from conversion import convert, model
+from rows import beam_row, brace_row, canti_slab_row, column_row, slab_row, std_flr_row, sub_beam_row, wall_row
 
 
 @pytest.mark.parametrize("kind, text, line", [
@@ -46,3 +50,24 @@ def test_an_infinite_field_names_the_member_and_the_field(tmp_path):
     db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"), ecc=float("inf"))
     with pytest.raises(ValueError, match=r"Beam_1: Ecc is not a finite number"):
         convert(db, tmp_path / "o.ifc")
+
+
+# Every builder the host calls with a standard-floor row reads its storey height
+# the same way, first of the numbers it checks.
+BUILDERS = {
+    "beam": lambda f, std: Utils.CreateBeam(f, beam_row(1, (0, 0), (6000, 0), 1, 2), std, []),
+    "secondary beam": lambda f, std: Utils.CreateSubBeam(f, sub_beam_row(1, (0, 0), (6000, 0), "1,300,600", 1),
+                                                         std),
+    "column": lambda f, std: Utils.CreateColumn(f, column_row(1), std),
+    "brace": lambda f, std: Utils.CreateBrace(f, brace_row(1, (0, 0), (6000, 0), "1,300,600", 1), std),
+    "wall": lambda f, std: Utils.CreateWall(f, wall_row(1, (0, 0), (6000, 0), 1, 2), std, [], []),
+    "slab": lambda f, std: Utils.CreateSlab(f, slab_row(1, ""), std, 120.0, None, [], []),
+    "cantilever slab": lambda f, std: Utils.CreateCantiSlab(f, canti_slab_row(1, (0, 0), (6000, 0)), std, 120.0, []),
+}
+
+
+@pytest.mark.parametrize("height, text", [(math.inf, "inf"), (math.nan, "nan"), (None, "None"), ("3m", "'3m'")])
+@pytest.mark.parametrize("builder", BUILDERS.values(), ids=list(BUILDERS))
+def test_a_storey_height_that_is_not_a_finite_number_names_the_standard_floor(ifc2x3, builder, height, text):
+    with pytest.raises(ValueError, match=r"^standard floor 1: Height is not a finite number: %s$" % text):
+        builder(ifc2x3, std_flr_row(height))

@@ -281,7 +281,97 @@ ID_ROWS = {
     "a standard floor number that is a text": not_an_id("tblStdFlr", "No", "abc"),
 }
 
-ROWS = {**SLAB_ROWS, **MEMBER_ROWS, **ID_ROWS}
+
+def column(table, name, where="1"):
+    """Sets `name` of the rows of `table` (those `where` picks) to a value: f(db, value)."""
+    return lambda db, value: db.conn.execute('UPDATE %s SET "%s" = ? WHERE %s' % (table, name, where), (value,))
+
+
+def nothing(db):
+    """The model as it is: its slab (Slab_1), its standard floor and its floor."""
+
+
+def a_column_on_joint_50(db):
+    db.column(db.sf, db.joint(1000, 1000, id=50), db.col_sect(1, "1,500,500"), id=3)
+
+
+def a_sub_beam(db):
+    db.sub_beam(db.sf, (0, 2000), (W, 2000), db.beam_sect(1, BEAM), id=4)
+
+
+def a_brace(db):
+    db.brace(db.sf, db.joint(0, 0), db.joint(W, D), db.brace_sect(1, "1,200,200"), id=5)
+
+
+def a_wall_with_an_opening(db):
+    line = db.line(db.sf, (0, 9000), (W, 9000))
+    db.wall(db.sf, line, db.wall_sect(200), id=3)
+    db.wall_hole(db.sf, line, 900, 2100, ecc=1000)
+
+
+def spoiled(member, field, value, message):
+    """A row that ends in the ValueError `message`: `member` added, `field` set to `value`."""
+    return fail(lambda db: (member(db), field(db, value)), exactly(message))
+
+
+# A numeric field of every kind of member, as the model holds the value and as
+# the error writes it. SQLite keeps no NaN (it stores NULL for one): a 'nan'
+# written into a REAL column stays a text.
+NOT_FINITE = {"NULL": (None, "None"), "a text": ("abc", "'abc'"), "inf": (math.inf, "inf"), "'nan'": ("nan", "'nan'")}
+FIELDS = {
+    # what: (the member, its field, the error's member and field)
+    "a beam's Ecc": (beam_on_south_line(3), column("tblBeamSeg", "Ecc"), "Beam_3: Ecc"),
+    "a secondary beam's HDiff2": (a_sub_beam, column("tblSubBeam", "HDiff2"), "SubBeam_4: HDiff2"),
+    "a column's joint's X": (a_column_on_joint_50, column("tblJoint", "X", "ID = 50"),
+                             "Column_3: the X of its joint 50"),
+    "a brace's Rotation": (a_brace, column("tblBraceSeg", "Rotation"), "Brace_5: Rotation"),
+    "a wall's HDiffB": (a_wall, column("tblWallSeg", "HDiffB"), "Wall_3: HDiffB"),
+    "a slab's Thick": (nothing, column("tblSlab", "Thick"), "Slab_1: Thick"),
+    "a cantilever slab's HDiff": (cantilever(), column("tblCantiSlab", "HDiff"), "CantiSlab_5: HDiff"),
+    "a slab opening's EccX": (lambda db: hole(db, "1,800,600"), column("tblSlabHole", "EccX"), "SlabHole_1: EccX"),
+    "a floor's LevelB": (nothing, column("tblFloor", "LevelB"), "floor 1: LevelB"),
+}
+NUMBER_ROWS = {
+    "%s is %s" % (what, case): spoiled(member, field, value, "%s is not a finite number: %s" % (named, text))
+    for what, (member, field, named) in FIELDS.items() for case, (value, text) in NOT_FINITE.items()
+}
+# A wall opening whose size, position or bottom is NULL is undefined: it is left
+# out after a printed line (test_wall_holes.py); any other value that is not a
+# finite number is the error.
+NUMBER_ROWS.update({
+    "a wall opening's B is %s" % case: spoiled(a_wall_with_an_opening, column("tblWallHoleDef", "B"), value,
+                                               "Wall_3: the B of its opening 1 is not a finite number: %s" % text)
+    for case, (value, text) in NOT_FINITE.items() if value is not None
+})
+
+# An item of a list text: the ShapeVal of a member's section or of a slab
+# opening, a slab's corner list, a standard floor's parameter text. A missing
+# item is None; a corner list has as many items as it holds, and one that is
+# NULL has no item 0.
+ITEMS = {"a missing item": ("", "None"), "a text": (",abc", "'abc'"), "inf": (",inf", "'inf'"),
+         "nan": (",nan", "'nan'")}
+LISTS = {
+    # what: (the member, its list text, the list before the item read, the error's member and field)
+    "a beam's section": (beam_on_south_line(3), column("tblBeamSect", "ShapeVal"), "1,300",
+                         "Beam_3: item 2 of the ShapeVal of its section"),
+    "a column's section": (a_column, column("tblColSect", "ShapeVal"), "1,300",
+                           "Column_3: item 2 of the ShapeVal of its section"),
+    "a slab opening's section": (lambda db: hole(db, "1,800,600"), column("tblSlabHole", "ShapeVal"), "1,800",
+                                 "SlabHole_1: item 2 of ShapeVal"),
+    "a slab's Ys": (nothing, column("tblSlab", "Ys"), "0,0,4000", "Slab_1: item 3 of Ys"),
+    "a standard floor's default slab thickness": (nothing, column("tblStdFlr", "Para"), "0",
+                                                  "standard floor 1: item 1 of Para"),
+}
+NUMBER_ROWS.update({
+    "%s with %s" % (what, case): spoiled(member, field, head + tail,
+                                         "%s %r is not a finite number: %s" % (named, head + tail, item))
+    for what, (member, field, head, named) in LISTS.items() for case, (tail, item) in ITEMS.items()
+    if not (what == "a slab's Ys" and case == "a missing item")
+})
+NUMBER_ROWS["a slab's Xs that are NULL"] = spoiled(nothing, column("tblSlab", "Xs"), None,
+                                                   "Slab_1: item 0 of Xs None is not a finite number: None")
+
+ROWS = {**SLAB_ROWS, **MEMBER_ROWS, **ID_ROWS, **NUMBER_ROWS}
 
 
 @pytest.mark.parametrize("change, printed, kept, error", ROWS.values(), ids=list(ROWS))
