@@ -336,18 +336,19 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
     std::vector<const FloorRow*> order;
     for (const FloorRow& f : floors_) {
+        const Member floor = floorMember(f);
         // Elevations and heights go into the floor list and the storeys: each
         // must be a finite number.
-        finite(f, &FloorRow::LevelB, floorMember(f));
-        finite(f, &FloorRow::Height, floorMember(f));
+        finite(f, &FloorRow::LevelB, floor);
+        finite(f, &FloorRow::Height, floor);
         // The name goes into the floor list as it is read; a BLOB (bytes)
         // there is no text. A name that is a number stands for its text.
         if (const py::object name = hostValue(f, &FloorRow::Name); PyBytes_Check(name.ptr()))
-            throw py::type_error(floorMember(f).name() + ": its name (Name) is not a text: " + reprText(name));
+            throw py::type_error(floor.name() + ": its name (Name) is not a text: " + reprText(name));
         // The floor number sorts and names the floor's storey: an integer.
-        finite(f, &FloorRow::No, floorMember(f));
+        finite(f, &FloorRow::No, floor);
         if (!f.No.isInt())
-            throw py::value_error(floorMember(f).name() + ": its number (No) is not an integer: " + f.No.repr());
+            throw py::value_error(floor.name() + ": its number (No) is not an integer: " + f.No.repr());
         order.push_back(&f);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -370,7 +371,7 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
         for (const FloorRow& g : floors_) {
             if (!same_value(g.StdFlrNo, f->StdFlrNo)) continue;
             auto it = g.StdFlrID.isNull() ? highest.end() : highest.find(*g.StdFlrID.whole());
-            if (it != highest.end() && !g.StdFlrID.isNull()) {
+            if (it != highest.end()) {
                 if (const BeamRow* b = it->second.spoiled) unsoundTop(*b);
                 if (const BeamRow* b = it->second.beam) {
                     top = py::reinterpret_steal<py::object>(

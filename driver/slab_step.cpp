@@ -20,11 +20,9 @@ namespace kormand::driver {
 
 namespace {
 
-// A key value as the database compares it, exactly (3 matches 3.0): none never matches.
-std::optional<std::int64_t> keyOf(const Num& n) { return n.whole(); }
-
-// Adds a record to the group of its key; a record without a key (none)
-// belongs to none.
+// Adds a record to the group of its key, an id as the database compares it,
+// exactly (Num::whole: 3 matches 3.0); a record without a key (none) belongs
+// to none.
 template <class Key, class Row>
 void addTo(std::map<Key, std::vector<Row>>& groups, const std::optional<Key>& key, Row& row) {
     if (key) groups[*key].push_back(std::move(row));
@@ -46,10 +44,10 @@ struct Conversion::SlabTables {
 
     // Each group in the order of the reader.
     explicit SlabTables(py::handle conn) : grids(conn) {
-        for (AdjBeamRow& beam : siblings::getAdjacentBeamsOfModel(conn)) addTo(adjBeams, keyOf(beam.SlabID), beam);
-        for (auto& prop : siblings::getSlabFoldPropsOfModel(conn)) addTo(props, keyOf(prop.key[0]), prop.row);
+        for (AdjBeamRow& beam : siblings::getAdjacentBeamsOfModel(conn)) addTo(adjBeams, beam.SlabID.whole(), beam);
+        for (auto& prop : siblings::getSlabFoldPropsOfModel(conn)) addTo(props, prop.key[0].whole(), prop.row);
         for (auto& hole : siblings::getSlabHolesOfModel(conn)) {
-            const auto floor = keyOf(hole.key[0]), slab = keyOf(hole.row.SlabID);
+            const auto floor = hole.key[0].whole(), slab = hole.row.SlabID.whole();
             if (floor && slab) holes[{*floor, *slab}].push_back(std::move(hole.row));
         }
     }

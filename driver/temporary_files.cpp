@@ -85,6 +85,22 @@ void removeFolder(const char* path) {
     rmdir(path);
 }
 
+// SIGTERM's disposition: whether it is the plain handler `handler` (SIG_DFL
+// for the default), and setting it. Both are system calls only, safe in the
+// handler too.
+bool sigtermIs(void (*handler)(int)) {
+    struct sigaction current {};
+    return sigaction(SIGTERM, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == handler;
+}
+
+bool setSigterm(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
 // Async-signal-safe: atomics and system calls only.
 extern "C" void onSigterm(int signal) {
     for (Slot& s : slots) {
@@ -96,10 +112,7 @@ extern "C" void onSigterm(int signal) {
     // Back to the default disposition, which was there before the conversion;
     // the signal raised again is delivered once this handler returns, and ends
     // the process as killed by SIGTERM.
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(signal, &dfl, nullptr);
+    setSigterm(SIG_DFL);
     raise(signal);
 }
 
@@ -130,26 +143,11 @@ TemporaryFolder::~TemporaryFolder() {
     unregisterPath(slot_);
 }
 
-SigtermCleanup::SigtermCleanup() {
-    struct sigaction current {};
-    if (sigaction(SIGTERM, nullptr, &current) != 0) return;
-    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) return;
-    struct sigaction handler {};
-    handler.sa_handler = onSigterm;
-    sigemptyset(&handler.sa_mask);
-    installed_ = sigaction(SIGTERM, &handler, nullptr) == 0;
-}
+SigtermCleanup::SigtermCleanup() : installed_(sigtermIs(SIG_DFL) && setSigterm(onSigterm)) {}
 
 SigtermCleanup::~SigtermCleanup() {
-    if (!installed_) return;
-    struct sigaction current {};
-    if (sigaction(SIGTERM, nullptr, &current) != 0) return;
     // A handler that the host set meanwhile is the host's to keep.
-    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != onSigterm) return;
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(SIGTERM, &dfl, nullptr);
+    if (installed_ && sigtermIs(onSigterm)) setSigterm(SIG_DFL);
 }
 
 }  // namespace kormand::driver

@@ -1,23 +1,11 @@
 #include "readers/wall_holes.hpp"
 
 #include <functional>
+#include <optional>
 
 #include "core/sql.hpp"
 
 namespace kormand::vandrel {
-
-namespace {
-
-// A key value as the database compares it, exactly (3 matches 3.0); none (or
-// a number that is no whole number) matches nothing.
-bool keyOf(const Num& n, std::int64_t& out) {
-    const std::optional<std::int64_t> whole = n.whole();
-    if (!whole) return false;
-    out = *whole;
-    return true;
-}
-
-}  // namespace
 
 std::size_t WallHoleIndex::KeyHash::operator()(const std::pair<std::int64_t, std::int64_t>& k) const noexcept {
     const std::size_t a = std::hash<std::int64_t>()(k.first), b = std::hash<std::int64_t>()(k.second);
@@ -25,9 +13,11 @@ std::size_t WallHoleIndex::KeyHash::operator()(const std::pair<std::int64_t, std
 }
 
 std::span<const WallHoleRow* const> WallHoleIndex::of(const Num& stdFlrID, const Num& gridID) const {
-    std::pair<std::int64_t, std::int64_t> key;
-    if (!keyOf(stdFlrID, key.first) || !keyOf(gridID, key.second)) return {};
-    const auto it = groups_.find(key);
+    // Keys compare as the database compares them, exactly (3 matches 3.0);
+    // none, or a number that is no whole number, matches nothing.
+    const std::optional<std::int64_t> floor = stdFlrID.whole(), grid = gridID.whole();
+    if (!floor || !grid) return {};
+    const auto it = groups_.find({*floor, *grid});
     if (it == groups_.end()) return {};
     return it->second;
 }
@@ -41,18 +31,16 @@ WallHoleIndex readAllWallHoles(py::handle conn) {
         keyedRecords<WallHoleRow>(sql::fetchAll(conn, selectRows<WallHoleRow>(keyColumns)), keyColumns);
     WallHoleIndex index;
     index.rows_.reserve(fetched.size());
-    std::vector<std::pair<std::int64_t, std::int64_t>> keys;
-    std::vector<bool> keyed;
+    // Rows first, then the groups: the rows no longer move once pointed to.
+    std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> keys;
     keys.reserve(fetched.size());
-    keyed.reserve(fetched.size());
     for (Keyed<WallHoleRow, 2>& f : fetched) {
         index.rows_.push_back(std::move(f.row));
-        std::pair<std::int64_t, std::int64_t> key;
-        keyed.push_back(keyOf(f.key[0], key.first) && keyOf(f.key[1], key.second));
-        keys.push_back(key);
+        const std::optional<std::int64_t> floor = f.key[0].whole(), grid = f.key[1].whole();
+        keys.push_back(floor && grid ? std::optional(std::pair{*floor, *grid}) : std::nullopt);
     }
     for (std::size_t i = 0; i < index.rows_.size(); ++i)
-        if (keyed[i]) index.groups_[keys[i]].push_back(&index.rows_[i]);
+        if (keys[i]) index.groups_[*keys[i]].push_back(&index.rows_[i]);
     return index;
 }
 

@@ -63,8 +63,7 @@ MemberSection memberSection(const Member& member, double kind, const std::string
     s.profiles = sect::profileCount(kind, schema.ifc4);
     if (s.profiles == 0) return s;
     const sect::SectionKind& row = *sect::sectionKind(kind);
-    double p[sect::kMostItems + 1] = {};
-    sect::readItems(row, shapeValue, p, member);
+    sect::readItems(row, shapeValue, s.items.data(), member);
     s.tapered = row.tapered;
     s.composite = !row.tapered && s.profiles > 1;
     return s;
@@ -73,8 +72,7 @@ MemberSection memberSection(const Member& member, double kind, const std::string
 std::optional<std::string> sizeProblem(const std::string& member, const MemberSection& section) {
     const sect::SectionKind* row = sect::sectionKind(section.kind);
     if (!row || section.profiles == 0) return std::nullopt;
-    double p[sect::kMostItems + 1] = {};
-    sect::readItems(*row, section.shapeValue, p);
+    const double* p = section.items.data();
     // The regular polygon's depth follows from its diameter, item 1.
     for (const int item : {row->width, row->depth == 0 ? 1 : row->depth, row->endDepth})
         if (item != 0 && !(p[item] > 0.0)) return member + ", 截面尺寸" + section.shapeValue + "不大于0";

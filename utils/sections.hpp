@@ -39,9 +39,11 @@ Vector reviseDirection(const Vector& v, double kind, const Paras& paras);
 
 }  // namespace kormand::utils
 
+#include <array>
 #include <optional>
 
 #include "core/pyrow.hpp"
+#include "sect/kinds.hpp"
 #include "utils/plan.hpp"
 
 namespace kormand::utils {
@@ -55,6 +57,8 @@ struct MemberSection {
     std::size_t profiles = 0;  // 0: the kind has no profile (in this schema)
     bool tapered = false;
     bool composite = false;
+    // The items the kind reads, as read (items[1] ...; items[0] is not read).
+    std::array<double, sect::kMostItems + 1> items{};
     // Profile i of the section, as the emitter makes it.
     SectionProfile profile(std::size_t i) const { return {kind, shapeValue, i}; }
 };
