@@ -23,8 +23,8 @@ def new_ifc_file(schema):
     wcs = f.create_entity("IfcAxis2Placement3D", f.create_entity("IfcCartesianPoint", (0.0, 0.0, 0.0)),
                           f.create_entity("IfcDirection", (0.0, 0.0, 1.0)),
                           f.create_entity("IfcDirection", (1.0, 0.0, 0.0)))
-    f.create_entity("IfcGeometricRepresentationContext", "3D", "Model", 3, 0.01, wcs, None)
-    f.create_entity("IfcGeometricRepresentationContext", None, "Plan", 3, 0.01, wcs, None)
+    f.create_entity("IfcGeometricRepresentationContext", "3D", "Model", 3, 1e-5, wcs, None)
+    f.create_entity("IfcGeometricRepresentationContext", None, "Plan", 3, 1e-5, wcs, None)
     config.origin = f.create_entity("IfcCartesianPoint", (0.0, 0.0, 0.0))
     config.directionX = f.create_entity("IfcDirection", (1.0, 0.0, 0.0))
     config.directionY = f.create_entity("IfcDirection", (0.0, 1.0, 0.0))

@@ -9,12 +9,13 @@ every family's rows, the haunched beams and the random draws are columns and
 beams of one model per schema, converted and validated once for the module."""
 import contextlib
 import io
+import math
 import random
 
 import pytest
 
 import Sect
-from conversion import convert, model, validation_errors
+from conversion import convert, in_both_schemas, model, two_floor_model, valid_conversion, validation_errors
 from sections import KINDS
 from shapes import Shape
 
@@ -379,22 +380,11 @@ def area(profile):
     return Sect.get_Area(profile)
 
 
-def volume(part):
-    """The part's volume as IfcOpenShell's kernel makes its solid, in mm³. The file's
-    contexts have a Precision of 0.01, which the kernel takes for a closing gap: it
-    snaps an outline whose last corner lies less than 10 mm from its first onto the
-    first and then fails on the open wire. The solid is made here at a precision of
-    1e-5, so that the sizes alone decide."""
-    for context in part.file.by_type("IfcGeometricRepresentationContext"):
-        context.Precision = 1e-5
-    return Shape(part).volume
-
-
 def assert_the_volume_its_profiles_give(part, length, text):
     """A straight solid's volume is its length times its profile's area; a tapered
     one (whose loft the kernel makes its own way) has a volume above 0."""
     s = solid(part)
-    v = volume(part)
+    v = Shape(part).volume
     if s.is_a("IfcExtrudedAreaSolidTapered"):
         assert v > 0, text
         return
@@ -531,7 +521,32 @@ def test_a_haunched_beam_whose_sizes_leave_no_outline_or_hollow_is_left_out(conv
     beams = c.f.by_type("IfcBeam")
     assert [b.Name for b in beams] == ["Beam_%d" % n for n, (_, line) in enumerate(c.haunched, start=1) if not line]
     for beam in beams:
-        assert volume(beam) > 0
+        assert Shape(beam).volume > 0
+
+
+# Steel sections of thin plates, as real steel has them: outlines and built-up
+# sections whose corners lie 6 to 8 mm apart, with their areas worked by hand.
+THIN_PLATES = {
+    "a channel of unequal flanges": ("5,6,300,100,8,120,10", 100 * 8 + 120 * 10 + 6 * (300 - 8 - 10)),
+    "an angle": ("28,8,100,80,6", 100 * 8 + 80 * 6),
+    "two channels": ("9,6,200,80,8,80,50", 2 * (2 * 80 * 8 + 6 * (200 - 2 * 8))),
+    "a cross of two I-sections": ("10,8,300,10,150,8,300,10,150", 2 * (2 * 150 * 10 + 8 * 280) - 8 * 8),
+    # 360 triangles of two 500 mm sides at 1 degree
+    "a regular polygon of 360 edges": ("4,1000,360", 360 * 500 * 500 * math.sin(math.radians(1)) / 2),
+}
+
+
+@in_both_schemas
+@pytest.mark.parametrize("text, area", THIN_PLATES.values(), ids=list(THIN_PLATES))
+def test_a_thin_plate_section_builds_a_solid_of_its_area_times_the_length(tmp_path, ifc4, text, area):
+    db = two_floor_model(tmp_path / "t.db", ifc4)
+    kind = kind_of(text)
+    db.column(db.sf, db.joint(0, 0), db.col_sect(kind, text))
+    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(kind, text))
+    f = valid_conversion(db, tmp_path / "t.ifc")
+    for name, length in (("Columm_1", 3000), ("Beam_1", 6000), ("Columm_1_cloned", 3000), ("Beam_1_cloned", 6000)):
+        (element,) = [e for e in f.by_type("IfcElement") if e.Name == name]
+        assert Shape(element).volume == pytest.approx(area * length, rel=1e-9), name
 
 
 def test_every_row_of_the_issue_is_left_out_with_the_line_naming_member_and_section(tmp_path, capsys):
