@@ -68,6 +68,14 @@ void writeReplacing(const fs::path& target, Write&& write) {
     py::module_::import("os").attr("replace")(written, target.string());
 }
 
+// Removes the file at `output` left by an earlier run, if there is one.
+void removeEarlierOutput(const std::string& output) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(output, ec))) return;
+    if (!fs::remove(output, ec))
+        raise_os_error(PyExc_OSError, "cannot remove the earlier IFC file: " + ec.message(), output, ec.value());
+}
+
 std::string reprText(py::handle value) { return py::repr(value).cast<std::string>(); }
 
 // A floor as the floor list's errors name it: by its number, or by its ID
@@ -199,12 +207,18 @@ void Conversion::setUp() {
     const fs::path folder = out.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
         raise_os_error(PyExc_FileNotFoundError, "output folder does not exist", folder.string());
+    const fs::path floorList = floor_list_path(output_);
     if (fs::is_directory(out, ec))
         raise_os_error(PyExc_IsADirectoryError, "output is a folder, not a file", output_, EISDIR);
-    for (const fs::path& written : {out, floor_list_path(output_)})
-        if (fs::equivalent(input_, written, ec))
-            throw py::value_error("output '" + written.string() + "' is the model database '" + input_ +
-                                  "' itself: input and output must differ");
+    if (fs::is_directory(floorList, ec))
+        raise_os_error(PyExc_IsADirectoryError, "the floor list of output '" + output_ + "' is a folder, not a file",
+                       floorList.string(), EISDIR);
+    if (fs::equivalent(input_, out, ec))
+        throw py::value_error("output '" + output_ + "' is the model database '" + input_ +
+                              "' itself: input and output must differ");
+    if (fs::equivalent(input_, floorList, ec))
+        throw py::value_error("the floor list '" + floorList.string() + "' of output '" + output_ +
+                              "' would be the model database '" + input_ + "' itself: input and output must differ");
 
     if (fs::file_size(input_) > kPoolThreshold) mt_ = true;
     if (mt_) py::print("use multithread");
@@ -396,6 +410,11 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             throw;
         }
         fp.attr("close")();
+        // The floor list and the IFC file at the output are a pair from one
+        // run: an IFC file of an earlier run goes before the new floor list
+        // takes the place of that run's, and this run's IFC file, written at
+        // the end, takes its place only when the whole conversion succeeds.
+        removeEarlierOutput(output_);
     });
 }
 
@@ -403,12 +422,16 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
 
 void Conversion::buildStoreys() {
     for (const StdFlrRow& stdFlr : stdFlrs_) {
+        std::vector<const FloorRow*> floors;
+        for (const FloorRow& f : floors_)
+            if (same_value(f.StdFlrID, stdFlr.ID)) floors.push_back(&f);
+        if (floors.empty()) continue;
+        // Floors are matched to the storey height, which must be a number: a
+        // height that is missing or not finite matches no floor and would
+        // leave the standard floor out as if no floor had its height.
+        stdFlr.storeyHeight();
         std::vector<const FloorRow*> sameFloors, otherFloors;
-        for (const FloorRow& f : floors_) {
-            if (!same_value(f.StdFlrID, stdFlr.ID)) continue;
-            (same_value(f.Height, stdFlr.Height) ? sameFloors : otherFloors).push_back(&f);
-        }
-        if (sameFloors.empty() && otherFloors.empty()) continue;
+        for (const FloorRow* f : floors) (same_value(f->Height, stdFlr.Height) ? sameFloors : otherFloors).push_back(f);
         if (sameFloors.empty()) {
             py::print("标准层" + stdFlr.ID.str() + "与其对应的实际楼层层高均不一致！");
             continue;

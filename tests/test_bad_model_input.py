@@ -330,6 +330,8 @@ FIELDS = {
     "a cantilever slab's HDiff": (cantilever(), column("tblCantiSlab", "HDiff"), "CantiSlab_5: HDiff"),
     "a slab opening's EccX": (lambda db: hole(db, "1,800,600"), column("tblSlabHole", "EccX"), "SlabHole_1: EccX"),
     "a floor's LevelB": (nothing, column("tblFloor", "LevelB"), "floor 1: LevelB"),
+    # the storey height is checked before floors are matched to it
+    "a standard floor's Height": (nothing, column("tblStdFlr", "Height"), "standard floor 1: Height"),
 }
 NUMBER_ROWS = {
     "%s is %s" % (what, case): spoiled(member, field, value, "%s is not a finite number: %s" % (named, text))

@@ -44,6 +44,8 @@ def test_the_header_names_the_output_and_leaves_owner_fields_empty(tmp_path, tem
     assert [u.Name for u in units.Units] == ["METRE", "SQUARE_METRE", "CUBIC_METRE", "DEGREE"]
     project = f.by_type("IfcProject")[0]
     assert [c.ContextType for c in project.RepresentationContexts] == ["Model", "Plan"]
+    # IfcOpenShell reads the Precision in metres: 1e-5 keeps corners of thin plates apart
+    assert [c.Precision for c in project.RepresentationContexts] == [1e-5, 1e-5]
     assert project.UnitsInContext == units
 
 
@@ -189,9 +191,13 @@ BAD_INPUTS = {
     "the output is the database spelt another way": (
         "m.db", "./m.db", None, ValueError, "input and output must differ"),
     "the floor list would be the database": (
-        "m.db", "x", lambda d, db: os.link(d / "m.db", d / "x.json"), ValueError, "input and output must differ"),
+        "m.db", "x", lambda d, db: os.link(d / "m.db", d / "x.json"), ValueError,
+        r"^the floor list '.*/x\.json' of output '.*/x' would be the model database '.*/m\.db' itself: "
+        r"input and output must differ$"),
     "the output is a folder": ("m.db", "out", lambda d, db: (d / "out").mkdir(), IsADirectoryError,
                                "output is a folder"),
+    "the floor list is a folder": ("m.db", "q.ifc", lambda d, db: (d / "q.ifc.json").mkdir(), IsADirectoryError,
+                                   r"the floor list of output '.*/q\.ifc' is a folder, not a file: '.*/q\.ifc\.json'$"),
     "the output folder does not exist": ("m.db", "nowhere/o.ifc", None, FileNotFoundError, "output folder"),
     "the database does not exist": ("missing.db", "out.ifc", None, FileNotFoundError, "missing.db"),
     "the database is not a model database": (
@@ -297,9 +303,14 @@ def test_a_missing_table_ends_the_conversion_without_an_ifc_file(tmp_path):
     tables = [t for t in __import__("modeldb").SCHEMA if t != "tblColSeg"]
     db = model(tmp_path / "m.db", tables=tables)
     db.close()
+    (tmp_path / "o.ifc").write_text("the IFC file of an earlier run")
+    (tmp_path / "o.ifc.json").write_text("the floor list of an earlier run")
     with pytest.raises(sqlite3.OperationalError, match="tblColSeg"):
         Kormand.Create(db.path, str(tmp_path / "o.ifc"))
-    assert sorted(os.listdir(tmp_path)) == ["m.db", "o.ifc.json"]  # the floor list was written before
+    # The floor list was written before; the earlier IFC file went with the
+    # earlier floor list, so the two files never come from two runs.
+    assert sorted(os.listdir(tmp_path)) == ["m.db", "o.ifc.json"]
+    assert json.loads(read(tmp_path / "o.ifc.json"))[0]["No"] == 1
 
 
 def test_an_output_without_folder_goes_to_the_current_folder(tmp_path, monkeypatch):
