@@ -176,6 +176,9 @@ MEMBER_ROWS = {
     "a cantilever edge too long for a number": fail(
         lambda db: db.canti_slab(db.sf, db.line(db.sf, (-1e308, -9000), (1e308, -9000)), 1500, id=5),
         exactly("CantiSlab_5: its supporting edge from (-1e+308, -9000.0) to (1e+308, -9000.0) has no finite length")),
+    "a wall top sloping by 1e308, which leaves its clip plane no axes": fail(
+        lambda db: db.wall(db.sf, db.line(db.sf, (0, 9000), (W, 9000)), db.wall_sect(200), hdiff2=1e308, id=5),
+        exactly("Wall_5: its clip plane reference direction has no length: (0.0, -0.0, 0.0)")),
     "a cantilever drop and raise of 1e308": fail(
         cantilever(drop=-1e308, hdiff=1e308),
         exactly("CantiSlab_5: its position is not a finite number: (3000.0, -750.0, inf)")),

@@ -83,37 +83,58 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 // Every number of an element must be finite: IFC takes no inf or nan, and a
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
 // with the element here instead of failing deep inside the IFC library.
-void requireFinite(const std::string& name, const char* what, double v) {
-    if (!std::isfinite(v)) notFinite(name, std::string("its ") + what);
+void requireFinite(const std::string& name, const std::string& what, double v) {
+    if (!std::isfinite(v)) notFinite(name, "its " + what);
 }
-// A point or direction: named with its three coordinates.
-void requireFinite(const std::string& name, const char* what, const Vector& v) {
+std::string coordinates(const Vector& v) {
+    return "(" + py_float_repr(v.x) + ", " + py_float_repr(v.y) + ", " + py_float_repr(v.z) + ")";
+}
+
+// A point: named with its three coordinates.
+void requireFinite(const std::string& name, const std::string& what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-        notFinite(name, std::string("its ") + what,
-                        "(" + py_float_repr(v.x) + ", " + py_float_repr(v.y) + ", " +
-                            py_float_repr(v.z) + ")");
+        notFinite(name, "its " + what, coordinates(v));
+}
+
+// A direction is finite and has a length: one whose computation overflowed
+// (a wall whose top slopes by 1e200 over a few metres) comes out as
+// (0, 0, 0) after normalising, which gives an axis placement no axes.
+void requireDirection(const std::string& name, const std::string& what, const Vector& v) {
+    requireFinite(name, what, v);
+    if (v.x == 0.0 && v.y == 0.0 && v.z == 0.0)
+        throw py::value_error(name + ": its " + what + " has no length: " + coordinates(v));
+}
+
+// A solid's frame, its parts named after the solid ("solid position", ...).
+void requireFinite(const std::string& n, const std::string& solid, const SolidFrame& frame) {
+    requireFinite(n, solid + " position", frame.position);
+    requireDirection(n, solid + " direction", frame.direction);
+    requireDirection(n, solid + " reference direction", frame.refDirection);
 }
 
 void requireFinite(const ElementPlan& e) {
     const std::string& n = e.name;
     requireFinite(n, "position", e.position);
-    requireFinite(n, "direction", e.direction);
-    requireFinite(n, "reference direction", e.refDirection);
+    requireDirection(n, "direction", e.direction);
+    requireDirection(n, "reference direction", e.refDirection);
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
         requireFinite(n, "length", body->L);
-        if (body->solid) {
-            requireFinite(n, "solid position", body->solid->position);
-            requireFinite(n, "solid direction", body->solid->direction);
-            requireFinite(n, "solid reference direction", body->solid->refDirection);
+        if (body->solid) requireFinite(n, "solid", *body->solid);
+        for (const auto& [solid, what] : {std::pair{&body->unite, "united solid"}, {&body->cut, "cut solid"}}) {
+            if (!*solid) continue;
+            if ((*solid)->frame) requireFinite(n, what, *(*solid)->frame);
+            requireDirection(n, std::string(what) + " extrusion", (*solid)->extrusion);
+            requireFinite(n, std::string(what) + " depth", (*solid)->depth);
         }
         for (const ClipPlane& c : body->clipPlanes) {
             requireFinite(n, "clip plane point", c.point);
-            requireFinite(n, "clip plane normal", c.normal);
+            requireDirection(n, "clip plane normal", c.normal);
+            requireDirection(n, "clip plane reference direction", acrossNormal(c.normal));
         }
     } else {
         const auto& arc = std::get<ArcBody>(e.body);
         requireFinite(n, "axis of revolution", arc.axisLocation);
-        requireFinite(n, "axis direction", arc.axisDirection);
+        requireDirection(n, "axis direction", arc.axisDirection);
         requireFinite(n, "angle", arc.angle);
     }
 }

@@ -54,13 +54,6 @@ void setBody(const IfcFile& f, const py::object& context, Product& p, py::handle
     p.shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), listOf(p.body));
 }
 
-// A unit direction perpendicular to `n`: n crossed with the axis it is least aligned with.
-Vector acrossNormal(const Vector& n) {
-    const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-    const Vector axis = ax <= ay && ax <= az ? Vector(1, 0, 0) : (ay <= az ? Vector(0, 1, 0) : Vector(0, 0, 1));
-    return n.cross(axis).normalize();
-}
-
 // The representation type of a straight element's body: a union or cut makes
 // a CSG body, clip planes a clipping, a tapered solid under IFC4 an advanced
 // swept solid.
@@ -73,6 +66,12 @@ const char* bodyType(const IfcFile& f, const StraightStructure& s) {
 }
 
 }  // namespace
+
+Vector acrossNormal(const Vector& n) {
+    const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    const Vector axis = ax <= ay && ax <= az ? Vector(1, 0, 0) : (ay <= az ? Vector(0, 1, 0) : Vector(0, 0, 1));
+    return n.cross(axis).normalize();
+}
 
 py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d) {
     if (isUnit(d, 1, 0, 0)) return shared.directionX;

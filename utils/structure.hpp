@@ -23,6 +23,11 @@ namespace kormand::utils {
 // to +X, +Y or +Z, else a new IfcDirection.
 py::object createDirection(const IfcFile& f, const SharedEntities& shared, const Vector& d);
 
+// The reference direction of a clip plane's axes: a unit direction
+// perpendicular to its normal `n`, n crossed with the axis it is least aligned
+// with. Any direction across the normal serves; the plane is the same.
+Vector acrossNormal(const Vector& n);
+
 // Everything an extruded element is made of.
 //
 // Directions are written as given: a member builder that holds a direction as a
