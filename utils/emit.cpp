@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "core/finite.hpp"
@@ -82,34 +83,41 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 
 // Every number of an element must be finite: IFC takes no inf or nan, and a
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
-// with the element here instead of failing deep inside the IFC library.
-void requireFinite(const std::string& name, const std::string& what, double v) {
-    if (!std::isfinite(v)) notFinite(name, "its " + what);
+// with the element here instead of failing deep inside the IFC library. The
+// names are literals: a sound element builds no text.
+void requireFinite(const std::string& name, std::string_view what, double v) {
+    if (!std::isfinite(v)) notFinite(name, "its " + std::string(what));
 }
+
 std::string coordinates(const Vector& v) {
     return "(" + py_float_repr(v.x) + ", " + py_float_repr(v.y) + ", " + py_float_repr(v.z) + ")";
 }
 
 // A point: named with its three coordinates.
-void requireFinite(const std::string& name, const std::string& what, const Vector& v) {
+void requireFinite(const std::string& name, std::string_view what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-        notFinite(name, "its " + what, coordinates(v));
+        notFinite(name, "its " + std::string(what), coordinates(v));
 }
 
 // A direction is finite and has a length: one whose computation overflowed
 // (a wall whose top slopes by 1e200 over a few metres) comes out as
 // (0, 0, 0) after normalising, which gives an axis placement no axes.
-void requireDirection(const std::string& name, const std::string& what, const Vector& v) {
+void requireDirection(const std::string& name, std::string_view what, const Vector& v) {
     requireFinite(name, what, v);
     if (v.x == 0.0 && v.y == 0.0 && v.z == 0.0)
-        throw py::value_error(name + ": its " + what + " has no length: " + coordinates(v));
+        throw py::value_error(name + ": its " + std::string(what) + " has no length: " + coordinates(v));
 }
 
-// A solid's frame, its parts named after the solid ("solid position", ...).
-void requireFinite(const std::string& n, const std::string& solid, const SolidFrame& frame) {
-    requireFinite(n, solid + " position", frame.position);
-    requireDirection(n, solid + " direction", frame.direction);
-    requireDirection(n, solid + " reference direction", frame.refDirection);
+// A solid of its own (united with or cut from a body): its frame, its
+// extrusion and its depth.
+void requireFinite(const std::string& n, const SweptSolid& s, const std::array<std::string_view, 5>& what) {
+    if (s.frame) {
+        requireFinite(n, what[0], s.frame->position);
+        requireDirection(n, what[1], s.frame->direction);
+        requireDirection(n, what[2], s.frame->refDirection);
+    }
+    requireDirection(n, what[3], s.extrusion);
+    requireFinite(n, what[4], s.depth);
 }
 
 void requireFinite(const ElementPlan& e) {
@@ -119,13 +127,19 @@ void requireFinite(const ElementPlan& e) {
     requireDirection(n, "reference direction", e.refDirection);
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
         requireFinite(n, "length", body->L);
-        if (body->solid) requireFinite(n, "solid", *body->solid);
-        for (const auto& [solid, what] : {std::pair{&body->unite, "united solid"}, {&body->cut, "cut solid"}}) {
-            if (!*solid) continue;
-            if ((*solid)->frame) requireFinite(n, what, *(*solid)->frame);
-            requireDirection(n, std::string(what) + " extrusion", (*solid)->extrusion);
-            requireFinite(n, std::string(what) + " depth", (*solid)->depth);
+        if (body->solid) {
+            requireFinite(n, "solid position", body->solid->position);
+            requireDirection(n, "solid direction", body->solid->direction);
+            requireDirection(n, "solid reference direction", body->solid->refDirection);
         }
+        if (body->unite)
+            requireFinite(n, *body->unite,
+                          {"united solid position", "united solid direction", "united solid reference direction",
+                           "united solid extrusion", "united solid depth"});
+        if (body->cut)
+            requireFinite(n, *body->cut,
+                          {"cut solid position", "cut solid direction", "cut solid reference direction",
+                           "cut solid extrusion", "cut solid depth"});
         for (const ClipPlane& c : body->clipPlanes) {
             requireFinite(n, "clip plane point", c.point);
             requireDirection(n, "clip plane normal", c.normal);
