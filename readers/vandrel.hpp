@@ -34,12 +34,17 @@ struct WallBeamsLink {
     std::vector<const BeamRow*> beams;
 };
 
-// Links that a host hands in as (joint id, wall row) or (joint id, beam rows):
-// a link concerns end 1 when `joint` is the wall's Jt1ID, else end 2 when it is
-// its Jt2ID. A joint that is neither is a ValueError naming the wall, the joint
-// and the members the link joins it to.
-WallLink linkAt(const WallRow& wall, const Num& joint, const WallRow& partner);
-WallBeamsLink linkAt(const WallRow& wall, const Num& joint, std::vector<const BeamRow*> beams);
+// The links of a pair that a host hands in as (joint id, wall row) or (joint
+// id, beam rows): one at each end of the wall at `joint` (end 1 when it is the
+// wall's Jt1ID, end 2 when it is its Jt2ID, both when both are). Every member
+// of a link has an end at its joint: a joint that is neither end joint of the
+// wall, or of a member joined to it, is a ValueError naming that member, the
+// joint and the members on the other side of the link.
+std::vector<WallLink> linksAt(const WallRow& wall, const Num& joint, const WallRow& partner);
+std::vector<WallBeamsLink> linksAt(const WallRow& wall, const Num& joint, const std::vector<const BeamRow*>& beams);
+// The same check without the links, for a host's call that takes two walls and
+// a joint.
+void requireLink(const WallRow& wall, const Num& joint, const WallRow& partner);
 
 // At most one link per end, end 1 first. `floor` indexes the wall's standard floor.
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor);

@@ -3,7 +3,9 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/names.hpp"
 #include "app/host_vector.hpp"
@@ -157,128 +159,112 @@ py::tuple getCentLineOffset(py::handle element, const std::string& type) {
     return py::make_tuple(p1, p2);
 }
 
+// The two members meet at `jt` as the members of a joint link do: each has an end there.
 double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type) {
-    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
+    const Num joint = to_num(jt);
+    if (type == "beam")
+        beam::requireLink(record<BeamRow>(target), joint, record<BeamRow>(reference));
+    else
+        vandrel::requireLink(record<WallRow>(target), joint, record<WallRow>(reference));
+    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), joint);
 }
 
-// The pairs of a joint link list as the host passes them: (joint id, item)
-// sequences, or None for no links.
-template <class F>
-void forEachPair(py::handle pairs, const char* what, F&& f) {
-    if (pairs.is_none()) return;
-    for (py::handle pair : pairs) {
-        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
-        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
-        f(to_num(link[0]), link[1]);
-    }
-}
-
-// Joint links as the host passes them: a list of (joint id, partner row) pairs,
-// or None. The links point into `partners`.
-struct Links {
-    std::vector<BeamRow> partners;
-    std::vector<beam::BeamLink> links;
+// Joint links as the host passes them: a list of (joint id, partner) pairs, or
+// None; `read` makes a partner of a pair's second item (a row, or a list of
+// rows) and `what` names that item. The links point into `partners`.
+template <class Partner, class Link>
+struct HostLinks {
+    std::vector<Partner> partners;
+    std::vector<Link> links;
 };
 
-Links links(const BeamRow& beam, py::handle connectBeams) {
-    Links out;
+template <class Link, class Row, class Read>
+auto hostLinks(const Row& member, py::handle pairs, const char* what, Read&& read) {
+    HostLinks<decltype(read(py::handle())), Link> out;
     std::vector<Num> joints;
-    forEachPair(connectBeams, "partner beam row", [&](const Num& jt, py::handle row) {
-        joints.push_back(jt);
-        out.partners.push_back(record<BeamRow>(row));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i) out.links.push_back(beam::linkAt(beam, joints[i], out.partners[i]));
+    if (!pairs.is_none()) {
+        for (py::handle pair : pairs) {
+            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+            if (py::len(link) != 2)
+                throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
+            joints.push_back(to_num(link[0]));
+            out.partners.push_back(read(link[1]));
+        }
+    }
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        const auto& partner = out.partners[i];
+        std::vector<Link> at;
+        if constexpr (std::is_same_v<Link, vandrel::WallBeamsLink>)
+            at = vandrel::linksAt(member, joints[i], pointers(partner));
+        else if constexpr (std::is_same_v<Link, vandrel::WallLink>)
+            at = vandrel::linksAt(member, joints[i], partner);
+        else
+            at = beam::linksAt(member, joints[i], partner);
+        out.links.insert(out.links.end(), at.begin(), at.end());
+    }
     return out;
 }
 
+auto beamLinks(const BeamRow& beam, py::handle pairs) {
+    return hostLinks<beam::BeamLink>(beam, pairs, "partner beam row", [](py::handle h) { return record<BeamRow>(h); });
+}
+auto wallLinks(const WallRow& wall, py::handle pairs) {
+    return hostLinks<vandrel::WallLink>(wall, pairs, "the other wall's row",
+                                        [](py::handle h) { return record<WallRow>(h); });
+}
+auto wallBeamLinks(const WallRow& wall, py::handle pairs) {
+    return hostLinks<vandrel::WallBeamsLink>(wall, pairs, "the list of beam rows",
+                                             [](py::handle h) { return records<BeamRow>(h); });
+}
+
+// A plan coordinate of a result: the row's own value when the end was not moved.
+template <class Row>
+py::object coordinate(const Row& row, bool moved, double value, Num Row::*field) {
+    return moved ? py::object(py::float_(value)) : hostValue(row, field);
+}
+
+// A clip plane of the result: (point, normal), or (None, None) at an end without one.
+py::object planePoint(const std::optional<ClipPlane>& c) { return c ? py::cast(c->point) : py::object(py::none()); }
+py::object planeNormal(const std::optional<ClipPlane>& c) { return c ? py::cast(c->normal) : py::object(py::none()); }
+
 py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
     const BeamRow row = record<BeamRow>(beam);
-    const Links l = links(row, connectBeams);
+    const auto l = beamLinks(row, connectBeams);
     const BeamTrim t = utils::adjustBeam(row, l.links);
 
     // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
     // the difference of the end heights.
-    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    std::optional<ClipPlane> c1, c2;
     if (t.cut1 || t.cut2) {
         const std::vector<JointPlane> planes = t.planesOnRowAxis(row);
         std::size_t i = 0;
-        if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
-        if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
+        if (t.cut1) c1 = ClipPlane{planes[i].point, planes[i].normal}, ++i;
+        if (t.cut2) c2 = ClipPlane{planes[i].point, planes[i].normal};
     }
-    // A coordinate of the result: the row's own value when the end was not moved.
-    auto coord = [&](bool moved, double value, Num BeamRow::*field) -> py::object {
-        return moved ? py::object(py::float_(value)) : hostValue(row, field);
-    };
-    return py::make_tuple(coord(t.moved1, t.x1, &BeamRow::X1), coord(t.moved1, t.y1, &BeamRow::Y1), p1, n1,
-                          coord(t.moved2, t.x2, &BeamRow::X2), coord(t.moved2, t.y2, &BeamRow::Y2), p2, n2);
-}
-
-// Wall joint links as the host passes them; the links point into `partners`.
-struct WallLinks {
-    std::vector<WallRow> partners;
-    std::vector<vandrel::WallLink> links;
-};
-
-WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
-    WallLinks out;
-    std::vector<Num> joints;
-    forEachPair(connectWalls, "the other wall's row", [&](const Num& jt, py::handle row) {
-        joints.push_back(jt);
-        out.partners.push_back(record<WallRow>(row));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back(vandrel::linkAt(wall, joints[i], out.partners[i]));
-    return out;
-}
-
-// Beam links of a wall as the host passes them; the links point into `beams`.
-struct WallBeamLinks {
-    std::vector<std::vector<BeamRow>> beams;
-    std::vector<vandrel::WallBeamsLink> links;
-};
-
-WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
-    WallBeamLinks out;
-    std::vector<Num> joints;
-    forEachPair(connectBeams, "the list of beam rows", [&](const Num& jt, py::handle rows) {
-        joints.push_back(jt);
-        out.beams.push_back(records<BeamRow>(rows));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back(vandrel::linkAt(wall, joints[i], pointers(out.beams[i])));
-    return out;
-}
-
-// A coordinate of a result: the row's own value when the end was not moved.
-py::object coordinate(const WallRow& row, bool moved, double value, Num WallRow::*field) {
-    return moved ? py::object(py::float_(value)) : hostValue(row, field);
+    return py::make_tuple(coordinate(row, t.moved1, t.x1, &BeamRow::X1), coordinate(row, t.moved1, t.y1, &BeamRow::Y1),
+                          planePoint(c1), planeNormal(c1), coordinate(row, t.moved2, t.x2, &BeamRow::X2),
+                          coordinate(row, t.moved2, t.y2, &BeamRow::Y2), planePoint(c2), planeNormal(c2));
 }
 
 py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
     const WallRow row = record<WallRow>(wall);
-    const WallLinks l = wallLinks(row, connectWalls);
+    const auto l = wallLinks(row, connectWalls);
     const WallTrim t = utils::adjustWallByWall(row, l.links);
-    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
-    if (t.cut1) {
-        const ClipPlane c = wallClipPlane(row, *t.cut1, t.ends);
-        p1 = py::cast(c.point), n1 = py::cast(c.normal);
-    }
-    if (t.cut2) {
-        const ClipPlane c = wallClipPlane(row, *t.cut2, t.ends);
-        p2 = py::cast(c.point), n2 = py::cast(c.normal);
-    }
+    std::optional<ClipPlane> c1, c2;
+    if (t.cut1) c1 = wallClipPlane(row, *t.cut1, t.ends);
+    if (t.cut2) c2 = wallClipPlane(row, *t.cut2, t.ends);
     const WallEnds& e = t.ends;
     return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
-                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), p1, n1,
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), planePoint(c1), planeNormal(c1),
                           coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
-                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), p2, n2);
+                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), planePoint(c2), planeNormal(c2));
 }
 
 // `wall` holds the ends after the wall-to-wall step and the joint ids; `wall_origin` the ends as read.
 py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle wall_origin) {
     const WallRow row = record<WallRow>(wall);
     const WallRow origin = record<WallRow>(wall_origin);
-    const WallBeamLinks l = wallBeamLinks(row, connectBeams);
+    const auto l = wallBeamLinks(row, connectBeams);
     const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
     return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
                           coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
@@ -310,7 +296,7 @@ py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::
     const IfcFile f(std::move(ifcfile));
     const BeamRow row = record<BeamRow>(beam);
     const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const Links l = links(row, connectBeams);
+    const auto l = beamLinks(row, connectBeams);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
     {
@@ -326,8 +312,8 @@ py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py
     const IfcFile f(std::move(ifcfile));
     const WallRow row = record<WallRow>(wall);
     const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const WallLinks walls = wallLinks(row, connectWalls);
-    const WallBeamLinks beams = wallBeamLinks(row, connectBeams);
+    const auto walls = wallLinks(row, connectWalls);
+    const auto beams = wallBeamLinks(row, connectBeams);
     const Schema schema = schemaOf(f);
     MemberPlan plan;
     {

@@ -50,7 +50,7 @@ ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds&
 
 // The wall's ends lengthened (or, at an eccentric joint, shortened) into the
 // walls joined at them (the links of Vandrel's getConnectWalls, or
-// vandrel::linkAt's), each end trimmed by trimEnd, and the cuts of its skew
+// vandrel::linksAt's), each end trimmed by trimEnd, and the cuts of its skew
 // ends. Every link is computed from the ends as read; a later link for an end
 // replaces an earlier one. A joint within 0.001 rad of square gets no cut. A
 // joined wall in line with the wall is a ValueError naming both walls.
