@@ -76,4 +76,23 @@ std::optional<double> finiteItem(const std::vector<std::string>& items, std::siz
 [[noreturn]] void notFiniteItem(const Member& member, const FieldName& field, const std::string* text,
                                 const std::vector<std::string>& items, std::size_t k);
 
+// A member that stands on joints of its grid line (a wall's or a cantilever
+// slab's two ends, an arc beam's centre) needs each to have a plan point. The
+// error for one that has none (its X or Y NULL, as for a joint missing from
+// tblJoint) names the member, the joint and where it stands (`place`, such as
+// "end 1 of its grid line 88"); a joint whose id the row does not give is
+// named by its place alone:
+//
+//     Wall_5: joint 77 (end 1 of its grid line 88) has no plan point (X, Y)
+//     CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)
+//     Beam_1: joint 99 (the centre of its arc) has no plan point (X, Y)
+[[noreturn]] void noPlanPoint(const Member& member, const Num& joint, std::string_view place);
+// A member's grid line as its errors name it: "its grid line 88", or "its grid
+// line" when the row gives no id.
+std::string gridLineOf(const Num& gridID);
+// "end 1 of its grid line 88".
+std::string endOfGridLine(int end, const Num& gridID);
+// The error for a grid line that is not there: "Wall_5: its grid line 99 is missing".
+[[noreturn]] void missingGridLine(const Member& member, const Num& gridID);
+
 }  // namespace kormand

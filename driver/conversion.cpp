@@ -81,7 +81,7 @@ Member floorMember(const FloorRow& f) {
 // not a finite number, or a sum that overflows.
 [[noreturn]] void unsoundTop(const BeamRow& b) {
     const std::string name = memberOf(b).name();
-    if (b.Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
+    if (b.Jt1ID.isNull()) missingGridLine(memberOf(b), Num{});
     finite(b, &BeamRow::HDiff1);
     finite(b, &BeamRow::ZDiff1);
     notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
@@ -103,39 +103,6 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
     for (const Row& r : rows)
         if (same_value(floorOf(r), stdFlrID)) out.push_back(&r);
     return out;
-}
-
-// A wall or cantilever slab takes its two ends from the joints of its grid
-// line. When the grid line or a joint of it is missing, the member is named
-// with the database's terms (its grid line and joint) before any builder reads
-// the ends from the row.
-std::string gridLine(const Num& gridID) { return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str(); }
-
-void requireEnds(const WallRow& w) {
-    if (!w.X1.isNull() && !w.Y1.isNull() && !w.X2.isNull() && !w.Y2.isNull()) return;
-    const std::string name = Member{MemberKind::Wall, w.WallID}.name();
-    if (w.Jt1ID.isNull() && w.Jt2ID.isNull()) throw py::value_error(name + ": " + gridLine(w.GridID) + " is missing");
-    const struct {
-        const Num &joint, &x, &y;
-    } ends[] = {{w.Jt1ID, w.X1, w.Y1}, {w.Jt2ID, w.X2, w.Y2}};
-    for (int end = 1; end <= 2; ++end) {
-        const auto& e = ends[end - 1];
-        if (!e.x.isNull() && !e.y.isNull()) continue;
-        const std::string where = "end " + std::to_string(end) + " of " + gridLine(w.GridID);
-        if (e.joint.isNull()) throw py::value_error(name + ": " + where + " has no joint");
-        throw py::value_error(name + ": joint " + e.joint.str() + " (" + where + ") has no plan point (X, Y)");
-    }
-}
-
-void requireEnds(const CantiSlabRow& cs) {
-    const bool end1 = !cs.X1.isNull() && !cs.Y1.isNull(), end2 = !cs.X2.isNull() && !cs.Y2.isNull();
-    if (end1 && end2) return;
-    const std::string name = Member{MemberKind::CantiSlab, cs.ID}.name();
-    // Neither joint nor axis: the grid line itself is not there.
-    if (!end1 && cs.X2.isNull() && cs.Y2.isNull() && cs.ArcJt.isNull())
-        throw py::value_error(name + ": " + gridLine(cs.GridID) + " is missing");
-    throw py::value_error(name + ": the joint at end " + (end1 ? "2" : "1") + " of " + gridLine(cs.GridID) +
-                          " has no plan point (X, Y)");
 }
 
 }  // namespace
@@ -452,8 +419,10 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fWalls = of_floor(walls_, stdFlr.ID);
     const auto fBraces = of_floor(braces_, stdFlr.ID);
     const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlr.ID);
-    for (const WallRow* w : fWalls) requireEnds(*w);
-    for (const CantiSlabRow* cs : fCantiSlabs) requireEnds(*cs);
+    // A wall or cantilever slab whose grid line or joint is missing is named
+    // in the database's terms before any member of the floor is built.
+    for (const WallRow* w : fWalls) vandrel::requireEnds(*w);
+    for (const CantiSlabRow* cs : fCantiSlabs) siblings::requireEnds(*cs);
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;

@@ -18,6 +18,13 @@ app::Vector planVector(const WallRow& w) {
     return {x2 - x1, y2 - y1, 0.0};
 }
 
+app::Vector arcCentre(const BeamRow& b) {
+    if (b.X0.isNull() || b.Y0.isNull()) noPlanPoint(memberOf(b), negated(b.ArcJt), "the centre of its arc");
+    const double x0 = finite(b, &BeamRow::X0);
+    const double y0 = finite(b, &BeamRow::Y0);
+    return {x0, y0, 0.0};
+}
+
 bool isColinear(const app::Vector& v0, const app::Vector& v1) {
     constexpr double pi = std::numbers::pi;
     const double tolerance = pi / 8;

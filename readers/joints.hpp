@@ -27,6 +27,11 @@ app::Vector planVector(const WallRow& wall);
 // with every vector.
 bool isColinear(const app::Vector& v0, const app::Vector& v1);
 
+// The centre of an arc beam in plan (z = 0): its centre joint's X and Y. A
+// centre joint without a plan point is the error of core/finite.hpp's
+// noPlanPoint; a coordinate that is not a finite number, the error naming it.
+app::Vector arcCentre(const BeamRow& beam);
+
 // The arc marker (tblAxis.Jt1ID): negative on an arc, positive on a straight axis.
 double arcMarker(const BeamRow& beam);
 double arcMarker(const WallRow& wall);

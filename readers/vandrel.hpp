@@ -20,6 +20,13 @@ std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::
 // The in-line test of the joint topologies (readers/joints.hpp).
 using kormand::isColinear;
 
+// A wall stands between the joints of its grid line: the error, naming the
+// wall in the database's terms, when its grid line is missing, an end of it
+// has no joint, or a joint has no plan point (core/finite.hpp). Checked before
+// the wall's ends are read, by the conversion for every wall of a standard
+// floor and by the builders the host calls.
+void requireEnds(const WallRow& wall);
+
 // The wall met at an angle at one end of a wall.
 struct WallLink {
     int end;               // 1 or 2

@@ -55,7 +55,7 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
 
 MemberPlan arcBeam(const BeamCourse& b) {
     const BeamRow& row = b.row;
-    const Vector centre(finite(row, &BeamRow::X0), finite(row, &BeamRow::Y0), 0.0);
+    const Vector centre = arcCentre(row);
     const Vector end1(b.trim.x1, b.trim.y1, 0.0), end2(b.trim.x2, b.trim.y2, 0.0);
 
     const Member member = memberOf(row);

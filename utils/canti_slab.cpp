@@ -8,6 +8,7 @@
 #include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
+#include "siblings/siblings.hpp"
 #include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
@@ -67,6 +68,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema&) {
+    siblings::requireEnds(cs);
     const std::string name = nameOf(cs);
     // A field the geometry needs; none or a value that is not finite ends the
     // conversion with an error naming the member and the field.

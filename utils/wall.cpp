@@ -114,6 +114,7 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
 
 MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
                       std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
+    vandrel::requireEnds(w);
     const std::string name = memberOf(w).name();
 
     // A wall whose section or arc centre is a dangling reference cannot stand.

@@ -8,6 +8,7 @@
 #include "core/names.hpp"
 #include "core/finite.hpp"
 #include "readers/joints.hpp"
+#include "readers/vandrel.hpp"
 
 namespace kormand::utils {
 
@@ -135,6 +136,7 @@ struct ArcWall {
 MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* const> holes) {
     MemberPlan plan;
     if (holes.empty()) return plan;
+    vandrel::requireEnds(wall);
     const std::string name = memberOf(wall).name();
     auto number = [&](Num WallRow::*field) { return finite(wall, field); };
     const double x1 = number(&WallRow::X1), y1 = number(&WallRow::Y1);
