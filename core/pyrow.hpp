@@ -58,8 +58,23 @@ Text to_text(py::handle h);
 // The host's value of a number: an int, a float (NaN for no number), or None.
 py::object to_py(const Num& n);
 
-// float() of a host value: numbers, booleans, numeric scalars and decimal text.
+// float() of a host value: numbers, booleans, numeric scalars and decimal text
+// (the constructor of the host's Vector type reads its components so).
 double as_float(py::handle h);
+
+// A number the host passes in an argument of its own (a coordinate of a point,
+// a component of a vector), read by the number rule: an int, a float, a bool
+// or a numeric scalar whose value is finite. Anything else (a text, None, nan,
+// inf) is the ValueError naming `what` and the value as the host writes it
+// (core/finite.hpp):
+//
+//     the x of a point is not a finite number: '0'
+double hostNumber(py::handle h, std::string_view what);
+// The same reader where a value may stand for a missing one, as the readers
+// hand such values out (a point of a missing joint in an outline is None, of a
+// joint whose value is no number nan): None and numbers as to_num reads them;
+// a text or any other value that is no number is the error.
+Num hostNum(py::handle h, std::string_view what);
 
 // Reads the fields of one row by position, with a clear error when the row is
 // shorter than the field asked for.

@@ -42,7 +42,9 @@ struct GridCord {
 // An outline as the host passes it (as getCordByGrids hands it over): entries
 // of two points (a straight edge) or three (centre, start, end), each point
 // (X, Y, HDiff). The host's entries carry no grid-line id. An entry or a point
-// of another length is a ValueError that quotes it.
+// of another length is a ValueError that quotes it. A value is read as the
+// readers hand it out (None for a missing joint, nan for one whose value is no
+// number); a text is the number rule's ValueError naming it (core/pyrow.hpp).
 std::vector<GridCord> hostOutline(py::handle entries);
 
 // The slab's grid lines, one entry per id of `gridsID` (integers, each followed

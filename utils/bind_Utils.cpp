@@ -464,20 +464,10 @@ py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
 // ---------------------------------------------------------------------------
 // Face geometry over the host's edge, vertex and face objects
 
-// A point or vector read through its lower-case x, y, z.
-Vector lowerXYZ(py::handle p) {
-    return Vector(as_float(p.attr("x")), as_float(p.attr("y")), as_float(p.attr("z")));
-}
-
-// A vertex read through its upper-case X, Y, Z.
-Vector upperXYZ(py::handle v) {
-    return Vector(as_float(v.attr("X")), as_float(v.attr("Y")), as_float(v.attr("Z")));
-}
-
 py::object intersecLinePlane(py::object A, py::handle B, py::handle plane) {
-    const Vector normal = lowerXYZ(plane.attr("normalAt")(0, 0));
-    const FacePlane face{normal, lowerXYZ(plane.attr("CenterOfMass"))};
-    const LinePlaneMeet meet = utils::intersecLinePlane(lowerXYZ(A), lowerXYZ(B), face);
+    const Vector normal = xyzAttributes(plane.attr("normalAt")(0, 0));
+    const FacePlane face{normal, xyzAttributes(plane.attr("CenterOfMass"))};
+    const LinePlaneMeet meet = utils::intersecLinePlane(xyzAttributes(A), xyzAttributes(B), face);
     switch (meet.kind) {
         case LinePlaneMeet::Point: return py::cast(meet.point);
         case LinePlaneMeet::InPlane: return A;
@@ -490,14 +480,14 @@ py::tuple getPositionAndDirection(py::handle edges) {
     for (py::handle edge : edges) {
         py::object vertexes = edge.attr("Vertexes");
         if (py::len(vertexes) < 2) throw py::value_error("an edge has fewer than two vertices");
-        read.push_back({upperXYZ(vertexes[py::int_(0)]), upperXYZ(vertexes[py::int_(1)])});
+        read.push_back({upperXYZAttributes(vertexes[py::int_(0)]), upperXYZAttributes(vertexes[py::int_(1)])});
     }
     const CornerAndSides c = utils::getPositionAndDirection(read);
     return py::make_tuple(c.basePoint, c.vx, c.vy);
 }
 
 double distance(py::handle vertex1, py::handle vertex2) {
-    return utils::distance(upperXYZ(vertex1), upperXYZ(vertex2));
+    return utils::distance(upperXYZAttributes(vertex1), upperXYZAttributes(vertex2));
 }
 }  // namespace
 }  // namespace kormand::utils::host
