@@ -128,11 +128,12 @@ bool U_Section_Ex(double web, double height, double top_width, double top_thick,
            top_thick + bot_thick < height;
 }
 
-// A diameter above 0 and a whole number of edges from 3 to kMostPolygonEdges.
-bool NGon_Section(double diameter, double edgeCount) {
-    return diameter / 2 > 0 && edgeCount == std::floor(edgeCount) && edgeCount >= 3 &&
-           edgeCount <= kMostPolygonEdges;
+bool polygonEdges(double edgeCount) {
+    return edgeCount == std::floor(edgeCount) && edgeCount >= 3 && edgeCount <= kMostPolygonEdges;
 }
+
+// A diameter above 0 and a whole number of edges from 3 to kMostPolygonEdges.
+bool NGon_Section(double diameter, double edgeCount) { return diameter / 2 > 0 && polygonEdges(edgeCount); }
 
 // ---------------------------------------------------------------- built-up sections
 

@@ -20,6 +20,9 @@ namespace sect::sizes {
 // The most edges a regular polygon (kind 4) may have; its edge count is a
 // whole number from 3 to this.
 inline constexpr double kMostPolygonEdges = 360;
+// Whether `edgeCount` is such a count: the one rule of a regular polygon's
+// edges, for its size check, its outline and its depth.
+bool polygonEdges(double edgeCount);
 
 // Parameterised profiles.
 bool Rect_Section(double b, double h);

@@ -7,6 +7,7 @@
 
 #include "core/pytext.hpp"
 #include "sect/kinds.hpp"
+#include "sect/sect.hpp"
 
 namespace kormand::utils {
 
@@ -41,7 +42,7 @@ double getHeightOfSect(double kind, const Paras& paras) {
     if (item != 0) return paraValue(paras, item);
     // Regular polygon: twice the apothem of its circumscribed circle's diameter.
     const double r = paraValue(paras, 1), n = paraValue(paras, 2);
-    if (n == 0.0) throw py::value_error("regular polygon section '" + joined(paras) + "' has 0 sides (item 2)");
+    sect::requirePolygonEdges(n);
     return r * std::cos(std::numbers::pi / n);
 }
 
