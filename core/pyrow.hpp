@@ -290,15 +290,29 @@ double finite(const Row& row, Num Row::*field) {
 // core/finite.hpp).
 template <class Row>
 double finiteItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
-    if (const std::optional<double> v = finiteItem(items, k)) return *v;
-    const Text& text = row.*field;
-    notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
+    return itemValue(items, k, memberOf(row), fieldName(row, field), [&] { return row.*field; });
 }
 template <class Row>
 const std::string& listItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
     if (k < items.size()) return items[k];
     const Text& text = row.*field;
     notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
+}
+
+// The text of a list text field that is read at all: NULL has none of its
+// items, and is the error of item `first`, the first item read (None).
+template <class Row>
+const std::string& requireText(const Row& row, Text Row::*field, std::size_t first) {
+    const Text& text = row.*field;
+    if (!text) notFiniteItem(memberOf(row), fieldName(row, field), nullptr, {}, first);
+    return *text;
+}
+// The items of a list text field, split at its commas; none for NULL, whose
+// every item is then missing.
+template <class Row>
+std::vector<std::string> listItems(const Row& row, Text Row::*field) {
+    const Text& text = row.*field;
+    return text ? py_split(*text, ',') : std::vector<std::string>();
 }
 
 // Two records with equal values in every field (numbers compared as the host

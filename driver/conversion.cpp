@@ -409,8 +409,7 @@ void Conversion::buildStoreys() {
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     // Item 1 of the standard floor's parameter text: its default slab thickness.
-    const std::vector<std::string> para = stdFlr.Para ? py_split(*stdFlr.Para, ',') : std::vector<std::string>();
-    const double flrTk = finiteItem(stdFlr, &StdFlrRow::Para, para, 1);
+    const double flrTk = finiteItem(stdFlr, &StdFlrRow::Para, listItems(stdFlr, &StdFlrRow::Para), 1);
 
     // The rows of this standard floor, in the order of the whole model's lists.
     const auto fBeams = of_floor(beams_, stdFlr.ID);

@@ -9,6 +9,7 @@
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
 #include "siblings/siblings.hpp"
+#include "utils/arc.hpp"
 #include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
@@ -162,9 +163,7 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         const Vector radial = unit(r1);
         e.position = p1 + radial * (width / 2 * dr) + Vector(0.0, 0.0, tk / 2);
         // The tangent at end 1 along the shorter arc toward end 2.
-        Vector direction = app::DraftVecUtils::rotate(radial, pi / 2);
-        if (direction.getAngle(r2) > pi / 2) direction.multiply(-1);
-        e.direction = direction;
+        e.direction = alongShorterArc(app::DraftVecUtils::rotate(radial, pi / 2), r2);
         e.refDirection = centre - end1;  // toward the centre; local Y then stands perpendicular to the floor
         ArcBody body;
         body.section = rectangle(cs.Width.str(), thickness.tk.str());

@@ -82,11 +82,9 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 
 // Every number of an element must be finite: IFC takes no inf or nan, and a
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
-// with the element here instead of failing deep inside the IFC library.
-void requireFinite(const std::string& name, const char* what, double v) {
-    if (!std::isfinite(v)) notFinite(name, std::string("its ") + what);
-}
-// A point or direction: named with its three coordinates.
+// with the element here instead of failing deep inside the IFC library. A
+// number is named without a value (core/finite.hpp); a point or direction
+// with its three coordinates.
 void requireFinite(const std::string& name, const char* what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
         notFinite(name, std::string("its ") + what,
@@ -100,7 +98,7 @@ void requireFinite(const ElementPlan& e) {
     requireFinite(n, "direction", e.direction);
     requireFinite(n, "reference direction", e.refDirection);
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
-        requireFinite(n, "length", body->L);
+        finite(body->L, n, "its length");
         if (body->solid) {
             requireFinite(n, "solid position", body->solid->position);
             requireFinite(n, "solid direction", body->solid->direction);
@@ -114,7 +112,7 @@ void requireFinite(const ElementPlan& e) {
         const auto& arc = std::get<ArcBody>(e.body);
         requireFinite(n, "axis of revolution", arc.axisLocation);
         requireFinite(n, "axis direction", arc.axisDirection);
-        requireFinite(n, "angle", arc.angle);
+        finite(arc.angle, n, "its angle");
     }
 }
 

@@ -26,9 +26,8 @@ std::string joined(const Paras& paras) {
 Paras splitParas(const std::string& shapeValue) { return py_split(shapeValue, ','); }
 
 double paraValue(const Paras& paras, std::size_t i, const Member& member) {
-    if (const std::optional<double> v = finiteItem(paras, i)) return *v;
-    const std::string text = joined(paras);
-    notFiniteItem(member, sect::shapeValueField(member), &text, paras, i);
+    return itemValue(paras, i, member, sect::shapeValueField(member),
+                     [&] { return std::optional<std::string>(joined(paras)); });
 }
 
 bool IsTaper(double kind) {

@@ -32,9 +32,7 @@ std::string slabName(const SlabRow& slab) { return Member{MemberKind::Slab, slab
 // trailing comma is dropped (only a comma: "…,6000,100" keeps its 100), the
 // rest split at every comma, every item read as a finite number.
 std::vector<double> coordinateList(const SlabRow& slab, Text SlabRow::*list) {
-    const Text& text = slab.*list;
-    if (!text) finiteItem(slab, list, {}, 0);  // NULL: not even item 0
-    std::string body = *text;
+    std::string body = requireText(slab, list, 0);  // NULL: not even item 0
     if (!body.empty() && body.back() == ',') body.pop_back();
     const std::vector<std::string> items = py_split(body, ',');
     std::vector<double> values;

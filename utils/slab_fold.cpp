@@ -44,27 +44,28 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 class Items {
 public:
     Items(const Member& slab, std::string_view property, const std::string& text)
-        : slab_(slab), property_(property), text_(text), items_(py_split(text, ',')) {}
+        : slab_(slab), name_(property), property_("its property " + std::string(property)), text_(text),
+          items_(py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
     // Item i as a finite number; the error names the slab and the property's Value.
     double number(std::size_t i) const {
-        if (const std::optional<double> v = finiteItem(items_, i)) return *v;
-        const std::string property = "its property " + std::string(property_);
-        notFiniteItem(slab_, FieldName{"Value", property}, &text_, items_, i);
+        return itemValue(items_, i, slab_, FieldName{"Value", property_},
+                         [&] { return std::optional<std::string>(text_); });
     }
 
     // Fails unless at least n items are there.
     void require(double n, std::string_view what) const {
         if (static_cast<double>(items_.size()) < n)
-            throw py::value_error(slab_.name() + ": " + std::string(property_) + " has " +
+            throw py::value_error(slab_.name() + ": " + std::string(name_) + " has " +
                                   std::to_string(items_.size()) + " item(s), too few for " + std::string(what));
     }
 
 private:
     const Member& slab_;
-    std::string_view property_;
+    std::string_view name_;  // the property's Name
+    std::string property_;   // the property as errors name it: "its property <Name>"
     const std::string& text_;
     std::vector<std::string> items_;
 };

@@ -15,7 +15,7 @@ namespace {
 
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
-    const std::vector<std::string> items = row.ShapeVal ? py_split(*row.ShapeVal, ',') : std::vector<std::string>();
+    const std::vector<std::string> items = listItems(row, &SlabHoleRow::ShapeVal);
     return {finiteItem(row, &SlabHoleRow::ShapeVal, items, 1), finiteItem(row, &SlabHoleRow::ShapeVal, items, 2)};
 }
 

@@ -24,8 +24,8 @@ struct WallEnds {
     bool moved1 = false, moved2 = false;
 };
 
-// The ends as the row holds them. A coordinate that is not a number is a
-// TypeError naming the wall.
+// The ends as the row holds them. A coordinate that is not a finite number is
+// the error naming the wall, the field and the value (core/finite.hpp).
 WallEnds rowEnds(const WallRow& wall);
 
 // The cut of one skew end: a vertical plane on the joined wall's far face.
