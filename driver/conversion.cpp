@@ -500,7 +500,7 @@ ProductPtr Conversion::createNewObj(const Product& origin) {
     reps.append(f.create("IfcShapeRepresentation", ifc_->modelContext(), "Body", "MappedRepresentation", items));
     auto copy = std::make_shared<Product>();
     copy->type = origin.type;
-    copy->name = origin.name + "_cloned";
+    copy->name = clonedName(origin.name);
     copy->placement = origin.placement;
     copy->shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), reps);
     copy->body = reps[0];
@@ -517,7 +517,7 @@ ProductList Conversion::cloneObjects(const ProductList& objectlists) {
         if (p->isAssembly()) {
             ProductList parts;
             for (const ProductPtr& part : p->parts) parts.push_back(createNewObj(*part));
-            result.push_back(utils::CreateAssembly(*ifc_, p->name + "_cloned", parts));
+            result.push_back(utils::CreateAssembly(*ifc_, clonedName(p->name), parts));
             continue;
         }
         ProductPtr copy = createNewObj(*p);
@@ -537,8 +537,7 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     py::object storeyAxes = f.create("IfcAxis2Placement3D", f.point(0.0, 0.0, elevation), py::none(), py::none());
     py::object storeyPlacement = f.create("IfcLocalPlacement", py::none(), storeyAxes);
     const std::string number = floor.No.str();
-    const std::string description =
-        floor.Name && !floor.Name->empty() ? *floor.Name : "Floor_" + number;
+    const std::string description = floor.Name && !floor.Name->empty() ? *floor.Name : floorDescription(floor.No);
     py::object storey = f.create("IfcBuildingStorey", create_guid(), ifc_->ownerHistory(), number, description, py::none(),
                                  storeyPlacement, py::none(), py::none(), "ELEMENT", elevation);
 

@@ -8,6 +8,7 @@
 // disc), or two half circles (a disc), chain like any other outline.
 #include <algorithm>
 
+#include "core/names.hpp"
 #include "readers/grid.hpp"
 
 namespace kormand::grid {
@@ -25,7 +26,7 @@ GridCord GridCord::reversed() const {
     return r;
 }
 
-void printGridLineError(const std::string& id) { py::print("ID " + id + "网格线未定义或有错误"); }
+void printGridLineError(const std::string& id) { py::print(gridLineLine(id)); }
 
 namespace {
 

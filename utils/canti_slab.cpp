@@ -20,8 +20,6 @@ namespace py = pybind11;
 constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
 
-std::string nameOf(const CantiSlabRow& cs) { return Member{MemberKind::CantiSlab, cs.ID}.name(); }
-
 Vector unit(Vector v) {
     const double l = v.Length();
     return v / l;
@@ -58,7 +56,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
             finite(*slab, &SlabRow::Thick);
             t.tk = slabThick(slab->Thick, flrTk);
         } else {
-            t.printed = nameOf(cs) + ", 板厚为0但无邻接板";
+            t.printed = memberOf(cs).name() + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
         }
     } else {
@@ -70,7 +68,7 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema&) {
     siblings::requireEnds(cs);
-    const std::string name = nameOf(cs);
+    const std::string name = memberOf(cs).name();
     // A field the geometry needs; none or a value that is not finite ends the
     // conversion with an error naming the member and the field.
     auto number = [&](Num CantiSlabRow::*field) { return finite(cs, field); };

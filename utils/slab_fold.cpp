@@ -21,10 +21,6 @@ using Point2 = std::array<double, 2>;
 constexpr std::string_view kCounts = "FoldedSlab_nPt";
 constexpr std::string_view kData = "FoldedSlab_PosWid";
 
-// The slab's id as the printed lines write it: none for the host's own call,
-// which gives no slab (its errors name a "folded slab").
-std::string printedId(const Member& slab) { return slab.kind == MemberKind::Slab ? slab.id.str() : std::string(); }
-
 // One edge record of the fold outline that matched two distinct vertices.
 struct FoldEdge {
     std::size_t a, b;  // indices into the merged vertex list
@@ -171,7 +167,7 @@ void offsetEdges(const std::vector<FoldEdge>& edges, std::vector<Point2>& verts,
         auto slide = [&](const Point2& end) {
             const Point2* far = getPoint(end, edge, edges, verts);
             if (!far) {
-                printed.push_back("楼板" + printedId(slab) + "折板边线在顶点" + pointText(end) + "处不闭合");
+                printed.push_back(slabLineName(slab) + "折板边线在顶点" + pointText(end) + "处不闭合");
                 return Vector(0.0, 0.0, 0.0);
             }
             Vector u(end[0] - (*far)[0], end[1] - (*far)[1], 0.0);
@@ -230,7 +226,7 @@ FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* 
     const std::string* nums = propertyValue(props, kCounts);
     const std::string* data = propertyValue(props, kData);
     if (!nums || !data) {
-        out.printed.push_back("楼板" + printedId(slab) + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
+        out.printed.push_back(slabLineName(slab) + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
         return out;
     }
 
@@ -258,7 +254,7 @@ FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* 
     const double z_diff = items.number(at), tk_fd = items.number(at + 1);
 
     if (verts.size() < 3) {
-        out.printed.push_back("楼板" + printedId(slab) + "折板顶点少于3个，不生成折板");
+        out.printed.push_back(slabLineName(slab) + "折板顶点少于3个，不生成折板");
         return out;
     }
 
