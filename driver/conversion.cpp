@@ -1,7 +1,6 @@
 #include "driver/conversion.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -107,10 +106,6 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
 
 }  // namespace
 
-namespace {
-std::atomic<std::size_t> lastPooledRows{0};
-}  // namespace
-
 void Create(const std::string& input, const std::string& output, bool mt) {
     // Conversions share `config`, so one process runs one at a time: a second
     // caller waits here, without the interpreter lock, until the first returns.
@@ -123,11 +118,8 @@ void Create(const std::string& input, const std::string& output, bool mt) {
     // Until the conversion returns, SIGTERM removes its temporary files.
     const SigtermCleanup cleanup;
     Conversion conversion(input, output, mt);
-    lastPooledRows = 0;
     conversion.run();
 }
-
-std::size_t pooledRows() { return lastPooledRows; }
 
 Conversion::Conversion(std::string input, std::string output, bool mt)
     : input_(std::move(input)), output_(std::move(output)), mt_(mt) {}
@@ -436,8 +428,6 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
         using Row = std::remove_cvref_t<decltype(*rows.front())>;
         if (mt_) {
             for (const utils::MemberPlan& plan : parallel_map<utils::MemberPlan, Row>(rows, builder)) add(plan);
-            pooledRows_ += rows.size();
-            lastPooledRows = pooledRows_;
         } else {
             for (const Row* row : rows) add(builder(*row));
         }

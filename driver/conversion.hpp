@@ -24,10 +24,6 @@ namespace py = pybind11;
 // Runs a whole conversion; see Conversion.
 void Create(const std::string& input, const std::string& output, bool mt);
 
-// How many member rows had their plans computed on the pool in the last
-// conversion (0 when it ran without the pool).
-std::size_t pooledRows();
-
 // The ids of the members marked no-IFC (tblNoIFC.ID, read as ids), compared
 // as the host compares numbers, exactly (3 equals 3.0, 2**53 + 1 is not 2**53).
 class ExcludedIds {
@@ -111,7 +107,6 @@ private:
         Num number;
     };
     std::vector<Storey> stories_;
-    std::size_t pooledRows_ = 0;
 };
 
 }  // namespace kormand::driver

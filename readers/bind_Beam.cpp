@@ -14,7 +14,7 @@ py::object hostLinks(const BeamRow& beam, const std::optional<std::vector<beam::
     if (!links) return py::none();
     py::list out;
     for (const beam::BeamLink& l : *links)
-        out.append(py::make_tuple(hostValue(beam, l.end == 1 ? &BeamRow::Jt1ID : &BeamRow::Jt2ID), l.partner->py.obj));
+        out.append(py::make_tuple(boundary::hostJoint(beam, l.end), l.partner->py.obj));
     return out;
 }
 
@@ -33,12 +33,9 @@ PYBIND11_MODULE(Beam, m) {
     m.def(
         "isTwoPerp",
         [](py::object b, py::object beams) {
-            if (py::len(beams) != 2) return false;
             const BeamRow row = record<BeamRow>(b);
-            const BeamRow first = record<BeamRow>(beams[py::int_(0)]);
-            const BeamRow second = record<BeamRow>(beams[py::int_(1)]);
-            const BeamRow* two[] = {&first, &second};
-            return beam::isTwoPerp(row, two);
+            const std::vector<BeamRow> rows = boundary::records<BeamRow>(beams);
+            return beam::isTwoPerp(row, boundary::pointers(rows));
         },
         py::arg("beam"), py::arg("beams"));
 

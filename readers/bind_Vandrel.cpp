@@ -12,7 +12,7 @@ namespace {
 py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
     py::list out;
     for (const vandrel::WallLink& l : links)
-        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), l.partner->py.obj));
+        out.append(py::make_tuple(boundary::hostJoint(wall, l.end), l.partner->py.obj));
     return out;
 }
 
@@ -21,7 +21,7 @@ py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeams
     for (const vandrel::WallBeamsLink& l : links) {
         py::list beams;
         for (const BeamRow* b : l.beams) beams.append(b->py.obj);
-        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), beams));
+        out.append(py::make_tuple(boundary::hostJoint(wall, l.end), beams));
     }
     return out;
 }

@@ -33,4 +33,10 @@ struct HostFloor {
     HostFloor& operator=(const HostFloor&) = delete;
 };
 
+// The joint id of end `end` of a link's member, as the host gave it in the row.
+template <class Row>
+py::object hostJoint(const Row& row, int end) {
+    return hostValue(row, endJoint<Row>(end));
+}
+
 }  // namespace kormand::boundary

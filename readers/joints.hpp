@@ -22,6 +22,13 @@ namespace kormand {
 app::Vector planVector(const BeamRow& beam);
 app::Vector planVector(const WallRow& wall);
 
+// The field of a beam or wall row that holds the joint id of its end `end`
+// (1: Jt1ID, 2: Jt2ID).
+template <class Row>
+Num Row::*endJoint(int end) {
+    return end == 1 ? &Row::Jt1ID : &Row::Jt2ID;
+}
+
 // Two members are in line when their plan vectors lie within 22.5 degrees of
 // parallel or of opposite (both bounds strict); a zero-length vector is in line
 // with every vector.

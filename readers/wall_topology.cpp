@@ -19,7 +19,7 @@ std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& fl
     const app::Vector d = planVector(wall);
     std::vector<WallLink> links;
     for (const int end : {1, 2}) {
-        const Num& j = end == 1 ? wall.Jt1ID : wall.Jt2ID;
+        const Num& j = wall.*endJoint<WallRow>(end);
         const FloorJoints::Joint& joint = floor.at(j);
         if (joint.column6) continue;
         const WallRow* other = nullptr;
@@ -41,7 +41,7 @@ std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoint
     const app::Vector d = planVector(wall);
     std::vector<WallBeamsLink> links;
     for (const int end : {1, 2}) {
-        const Num& j = end == 1 ? wall.Jt1ID : wall.Jt2ID;
+        const Num& j = wall.*endJoint<WallRow>(end);
         const FloorJoints::Joint& joint = floor.at(j);
         bool continued = false;  // another wall continues this one at the joint
         for (const WallRow* w : joint.walls) {

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "core/names.hpp"
 #include "app/host_vector.hpp"
@@ -275,69 +277,69 @@ py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle 
 // What a builder may know of a host's file: its schema.
 Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
 
-// A member builder as the host calls it: rows become records, the plan is
-// computed without the interpreter lock, as on the driver's workers, and then
-// emitted.
-template <class Row, auto Builder>
-py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
+// Computes a plan by `build()` without the interpreter lock, as the driver's
+// workers compute theirs, then emits it.
+template <class Build>
+ProductList emitUnlocked(const IfcFile& f, Build&& build) {
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = build();
+    }
+    return emit(f, plan);
+}
+
+// A member builder as the host calls it: its row and its standard floor
+// become records, then `more(row)` reads what else the builder takes from the
+// host (its joint links, its outline, its slabs), and the plan
+// `build(row, floor, more, schema)` is computed and emitted.
+template <class Row, class More, class Build>
+ProductList member(py::object ifcfile, py::handle row, py::handle stdFlr, More&& more, Build&& build) {
     const IfcFile f(std::move(ifcfile));
     const Row memberRow = record<Row>(row);
     const StdFlrRow floor = record<StdFlrRow>(stdFlr);
+    const auto extra = more(memberRow);
     const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = Builder(memberRow, floor, schema);
-    }
-    return entities(emit(f, plan));
+    return emitUnlocked(f, [&] { return build(memberRow, floor, extra, schema); });
 }
 
-py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
-    const IfcFile f(std::move(ifcfile));
-    const BeamRow row = record<BeamRow>(beam);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const auto l = beamLinks(row, connectBeams);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateBeam(row, floor, l.links, schema);
-    }
-    return entities(emit(f, plan));
+// A builder of a member's elements that takes nothing else from the host.
+template <class Row, auto Builder>
+py::list elements(py::object ifcfile, py::handle row, py::handle stdFlr) {
+    return entities(member<Row>(
+        std::move(ifcfile), row, stdFlr, [](const Row&) { return 0; },
+        [](const Row& r, const StdFlrRow& floor, int, const Schema& schema) { return Builder(r, floor, schema); }));
 }
 
-// The wall element, or None when the wall is skipped (after its printed line).
-py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
-                      py::handle connectBeams) {
-    const IfcFile f(std::move(ifcfile));
-    const WallRow row = record<WallRow>(wall);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const auto walls = wallLinks(row, connectWalls);
-    const auto beams = wallBeamLinks(row, connectBeams);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateWall(row, floor, walls.links, beams.links, schema);
-    }
-    const ProductList products = emit(f, plan);
+// The one element of a member, or None when it is skipped (after its printed line).
+py::object single(const ProductList& products) {
     return products.empty() ? py::object(py::none()) : products.front()->entity;
 }
 
-// The openings of one wall as the host passes them: the wall row and its
-// opening rows become records, the plan is computed without the interpreter
-// lock, then the emitter prints its lines and creates its openings.
+py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
+    return entities(member<BeamRow>(
+        std::move(ifcfile), beam, stdFlr, [&](const BeamRow& row) { return beamLinks(row, connectBeams); },
+        [](const BeamRow& row, const StdFlrRow& floor, const auto& links, const Schema& schema) {
+            return utils::CreateBeam(row, floor, links.links, schema);
+        }));
+}
+
+py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
+                      py::handle connectBeams) {
+    return single(member<WallRow>(
+        std::move(ifcfile), wall, stdFlr,
+        [&](const WallRow& row) { return std::pair{wallLinks(row, connectWalls), wallBeamLinks(row, connectBeams)}; },
+        [](const WallRow& row, const StdFlrRow& floor, const auto& links, const Schema& schema) {
+            return utils::CreateWall(row, floor, links.first.links, links.second.links, schema);
+        }));
+}
+
+// The openings of one wall as the host passes them.
 py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
     const IfcFile f(std::move(ifcfile));
     const WallRow row = record<WallRow>(wall);
     const std::vector<WallHoleRow> holes = records<WallHoleRow>(wallHoles);
-    const std::vector<const WallHoleRow*> holePointers = pointers(holes);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateHolesInWall(row, holePointers);
-    }
-    return entities(emit(f, plan));
+    return entities(emitUnlocked(f, [&] { return utils::CreateHolesInWall(row, pointers(holes)); }));
 }
 
 // ---------------------------------------------------------------------------
@@ -352,43 +354,33 @@ std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
 
 py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
                     py::handle adj_beams, py::handle slabProps) {
-    const IfcFile f(std::move(ifcfile));
-    const SlabRow row = record<SlabRow>(slab);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const auto outline = cordsArg(cords);
-    const std::vector<AdjBeamRow> beams = records<AdjBeamRow>(adj_beams);
-    const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = planSlab(row, floor, flr_tk, outline, pointers(beams), pointers(props), schema);
-    }
-    return entities(emit(f, plan));
+    return entities(member<SlabRow>(
+        std::move(ifcfile), slab, stdFlr,
+        [&](const SlabRow&) {
+            return std::tuple{cordsArg(cords), records<AdjBeamRow>(adj_beams), records<SlabPropRow>(slabProps)};
+        },
+        [&](const SlabRow& row, const StdFlrRow& floor, const auto& more, const Schema& schema) {
+            const auto& [outline, beams, props] = more;
+            return planSlab(row, floor, flr_tk, outline, pointers(beams), pointers(props), schema);
+        }));
 }
 
-// The thickness as the host reads it: the row's own value, or the floor's
-// default, or 10.
-py::object getSlabThick(py::handle slab, py::object flr_tk) {
+// The floor's default thickness is read by the number rule, None passing as
+// a default the host does not have.
+py::object getSlabThick(py::handle slab, py::handle flr_tk) {
     const SlabRow row = record<SlabRow>(slab);
-    const Num tk = utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
-    switch (utils::slabThickCode(row.Thick)) {
-        case utils::SlabThickCode::FloorDefault: return flr_tk;
-        case utils::SlabThickCode::Nominal: return to_py(tk);
-        case utils::SlabThickCode::AsStored: break;
-    }
-    return hostValue(row, &SlabRow::Thick);
+    return to_py(utils::getSlabThick(row, hostNum(flr_tk, "flr_tk")));
 }
 
-// (upward normal, the corners counter-clockwise about it): the same list when
-// they already run that way.
+// (upward normal, the host's corners counter-clockwise about it): the same list
+// when they already run that way.
 py::tuple adjustPoints(py::list points) {
     if (py::len(points) < 3) throw py::index_error("adjustPoints needs three points");
     const std::vector<Vector> corners{as_vector(points[0]), as_vector(points[1]), as_vector(points[2])};
     const OrientedTriangle t = utils::adjustPoints(corners);
     if (!t.reversed) return py::make_tuple(t.normal, points);
     py::list turned;
-    turned.append(points[2]), turned.append(points[1]), turned.append(points[0]);
+    for (const std::size_t i : t.order) turned.append(points[i]);
     return py::make_tuple(t.normal, turned);
 }
 
@@ -412,7 +404,7 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
         py::gil_scoped_release release;
         solids = utils::createBooleanSolids({MemberKind::FoldedSlab, {}}, rows, tk, corners ? &*corners : nullptr);
     }
-    for (const std::string& line : solids.printed) py::print(line);
+    printLines(solids.printed);
     py::object cut = solids.cut ? emitSolid(f, *solids.cut) : py::none();
     py::object unite = solids.unite ? emitSolid(f, *solids.unite) : py::none();
     return py::make_tuple(cut, unite);
@@ -424,40 +416,27 @@ py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle /*slab*/
                            py::handle /*flr_tk*/) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
-    const std::vector<const SlabHoleRow*> rows = pointers(holes);
     const PanelExtent extent = readPanelExtent(s);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateHolesInSlab(extent, rows);
-    }
-    return entities(emit(f, plan));
+    return entities(emitUnlocked(f, [&] { return utils::CreateHolesInSlab(extent, pointers(holes)); }));
 }
 
 // ---------------------------------------------------------------------------
 // Cantilever slabs
 
 py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
-    const IfcFile f(std::move(ifcfile));
-    const CantiSlabRow row = record<CantiSlabRow>(cs);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
-    }
-    // One element; none for a cantilever that is skipped.
-    const ProductList products = emit(f, plan);
-    return products.empty() ? py::none() : products.front()->entity;
+    return single(member<CantiSlabRow>(
+        std::move(ifcfile), cs, stdFlr, [&](const CantiSlabRow&) { return records<SlabRow>(slabs); },
+        [&](const CantiSlabRow& row, const StdFlrRow& floor, const std::vector<SlabRow>& slabRows,
+            const Schema& schema) {
+            return utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
+        }));
 }
 
 py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
     const CantiSlabRow row = record<CantiSlabRow>(cs);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
     const CantiThickness t = utils::getCantiSlabThick(row, flr_tk, SlabsByGridLine(slabRows));
-    if (t.printed) py::print(*t.printed);
+    if (t.printed) printLines({*t.printed});
     return to_py(t.tk);
 }
 
@@ -542,7 +521,7 @@ PYBIND11_MODULE(Utils, m) {
           "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
 
     // --- Columns ----------------------------------------------------------------------
-    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
+    m.def("CreateColumn", &host::elements<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
           py::arg("column"), py::arg("stdFlr"),
           "The elements of one column row: one column, or the assembly of a two-material column; "
           "empty when skipped.");
@@ -557,13 +536,13 @@ PYBIND11_MODULE(Utils, m) {
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
     // --- Secondary beams ----------------------------------------------------------------
-    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
+    m.def("CreateSubBeam", &host::elements<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
           py::arg("beam"), py::arg("stdFlr"),
           "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
           "empty when skipped.");
 
     // --- Braces -------------------------------------------------------------------------
-    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
+    m.def("CreateBrace", &host::elements<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
           py::arg("brace"), py::arg("stdFlr"),
           "The elements of one brace row: one member, or the assembly of a two-material brace; "
           "empty when skipped.");

@@ -54,13 +54,13 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             finite(*slab, &SlabRow::Thick);
-            t.tk = slabThick(slab->Thick, flrTk);
+            t.tk = slabThick(slab->Thick, Num::real(flrTk));
         } else {
             t.printed = memberOf(cs).name() + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
         }
     } else {
-        t.tk = slabThick(cs.Thick, flrTk);
+        t.tk = slabThick(cs.Thick, Num::real(flrTk));
     }
     return t;
 }

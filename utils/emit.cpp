@@ -196,10 +196,14 @@ void relateOpening(const IfcFile& f, Product& host, const ProductPtr& opening) {
     host.openings.push_back(opening);
 }
 
+void printLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) py::print(line);
+}
+
 ProductList emit(const IfcFile& f, const MemberPlan& plan) {
     for (const ElementPlan& e : plan.elements) requireFinite(e);  // before anything of the member is made
     IfcSection section;
-    for (const std::string& line : plan.printed) py::print(line);
+    printLines(plan.printed);
     ProductList made;
     made.reserve(plan.elements.size());
     for (const ElementPlan& e : plan.elements) made.push_back(emitElement(f, e));

@@ -323,7 +323,7 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 
 }  // namespace
 
-Num getSlabThick(const SlabRow& slab, double flr_tk) {
+Num getSlabThick(const SlabRow& slab, const Num& flr_tk) {
     finite(slab, &SlabRow::Thick);
     return slabThick(slab.Thick, flr_tk);
 }
@@ -331,8 +331,8 @@ Num getSlabThick(const SlabRow& slab, double flr_tk) {
 OrientedTriangle adjustPoints(const std::vector<Vector>& points) {
     const Vector &p0 = points[0], &p1 = points[1], &p2 = points[2];
     const Vector v = (p1 - p0).cross(p2 - p0);
-    if (v.dot(Vector(0.0, 0.0, 1.0)) > 0) return {v, points, false};
-    return {-v, {p2, p1, p0}, true};
+    if (v.dot(Vector(0.0, 0.0, 1.0)) > 0) return {v, points, false, {0, 1, 2}};
+    return {-v, {p2, p1, p0}, true, {2, 1, 0}};
 }
 
 MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
@@ -342,7 +342,7 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
     const double flrHeight = stdFlr.storeyHeight();
-    const Num tk = getSlabThick(slab, flr_tk);
+    const Num tk = getSlabThick(slab, Num::real(flr_tk));
     // A plate needs a positive depth; 0 stored is the nominal thickness, so
     // only a negative thickness, or a floor default of 0 or below, ends here.
     if (!(tk.v > 0.0)) return MemberPlan::skip(memberOf(slab).name() + ", 板厚" + tk.str() + "不大于0，未生成");
