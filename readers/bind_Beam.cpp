@@ -12,10 +12,7 @@ namespace {
 // The links as the host sees them: (joint id, partner row), or None for an arc beam.
 py::object hostLinks(const BeamRow& beam, const std::optional<std::vector<beam::BeamLink>>& links) {
     if (!links) return py::none();
-    py::list out;
-    for (const beam::BeamLink& l : *links)
-        out.append(py::make_tuple(boundary::hostJoint(beam, l.end), l.partner->py.obj));
-    return out;
+    return boundary::hostLinks(beam, *links, [](const beam::BeamLink& l) { return l.partner->py.obj; });
 }
 
 }  // namespace

@@ -10,20 +10,15 @@ using namespace kormand;
 namespace {
 
 py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
-    py::list out;
-    for (const vandrel::WallLink& l : links)
-        out.append(py::make_tuple(boundary::hostJoint(wall, l.end), l.partner->py.obj));
-    return out;
+    return boundary::hostLinks(wall, links, [](const vandrel::WallLink& l) { return l.partner->py.obj; });
 }
 
 py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeamsLink>& links) {
-    py::list out;
-    for (const vandrel::WallBeamsLink& l : links) {
+    return boundary::hostLinks(wall, links, [](const vandrel::WallBeamsLink& l) {
         py::list beams;
         for (const BeamRow* b : l.beams) beams.append(b->py.obj);
-        out.append(py::make_tuple(boundary::hostJoint(wall, l.end), beams));
-    }
-    return out;
+        return beams;
+    });
 }
 
 }  // namespace

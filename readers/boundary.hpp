@@ -39,4 +39,13 @@ py::object hostJoint(const Row& row, int end) {
     return hostValue(row, endJoint<Row>(end));
 }
 
+// A member's links as the host sees them: (joint id, partner) pairs, end 1
+// first, `partner(link)` the host's object of what the link joins it to.
+template <class Row, class Link, class Partner>
+py::list hostLinks(const Row& member, const std::vector<Link>& links, Partner&& partner) {
+    py::list out;
+    for (const Link& l : links) out.append(py::make_tuple(hostJoint(member, l.end), partner(l)));
+    return out;
+}
+
 }  // namespace kormand::boundary
