@@ -7,6 +7,7 @@
 #include "core/pyrow.hpp"
 
 namespace py = pybind11;
+namespace app = kormand::app;
 using app::Vector;
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 // type takes its components as its constructor does.
 Vector floatVector(py::handle h) {
     if (py::isinstance<Vector>(h)) return h.cast<Vector>();
-    return Vector(kormand::as_float(h[py::int_(0)]), kormand::as_float(h[py::int_(1)]), kormand::as_float(h[py::int_(2)]));
+    return Vector(kormand::as_float(h[py::int_(0)]), kormand::as_float(h[py::int_(1)]),
+                  kormand::as_float(h[py::int_(2)]));
 }
 
 double item(const Vector& v, py::handle index) {

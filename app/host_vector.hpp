@@ -8,13 +8,13 @@
 
 #include "app/vector.hpp"
 
-namespace kormand {
+namespace kormand::app {
 
-app::Vector as_vector(pybind11::handle h);
+Vector as_vector(pybind11::handle h);
 
 // A point the host passes as an object with attributes (its lower-case x, y, z,
 // or its upper-case X, Y, Z), each component read by the number rule.
-app::Vector xyzAttributes(pybind11::handle h);
-app::Vector upperXYZAttributes(pybind11::handle h);
+Vector xyzAttributes(pybind11::handle h);
+Vector upperXYZAttributes(pybind11::handle h);
 
-}  // namespace kormand
+}  // namespace kormand::app

@@ -43,9 +43,13 @@ void noPlanPoint(const Member& member, const Num& joint, std::string_view place)
     throw pybind11::value_error(member.name() + ": " + which + " has no plan point (X, Y)");
 }
 
-std::string gridLineOf(const Num& gridID) { return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str(); }
+std::string gridLineOf(const Num& gridID) {
+    return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str();
+}
 
-std::string endOfGridLine(int end, const Num& gridID) { return "end " + std::to_string(end) + " of " + gridLineOf(gridID); }
+std::string endOfGridLine(int end, const Num& gridID) {
+    return "end " + std::to_string(end) + " of " + gridLineOf(gridID);
+}
 
 void missingGridLine(const Member& member, const Num& gridID) {
     throw pybind11::value_error(member.name() + ": " + gridLineOf(gridID) + " is missing");

@@ -13,9 +13,6 @@
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
 #include "driver/temporary_files.hpp"
-#include "readers/beam.hpp"
-#include "readers/joints.hpp"
-#include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
 #include "siblings/siblings.hpp"
 #include "utils/assembly.hpp"
@@ -78,18 +75,19 @@ Member floorMember(const FloorRow& f) {
 // Why a beam has no sound top at its first end (HDiff1 + the HDiff of its
 // first joint) for the floor list: its grid line missing, an offset that is
 // not a finite number, or a sum that overflows.
-[[noreturn]] void unsoundTop(const BeamRow& b) {
+[[noreturn]] void unsoundTop(const readers::BeamRow& b) {
     const std::string name = memberOf(b).name();
     if (b.Jt1ID.isNull()) missingGridLine(memberOf(b), Num{});
-    finite(b, &BeamRow::HDiff1);
-    finite(b, &BeamRow::ZDiff1);
+    finite(b, &readers::BeamRow::HDiff1);
+    finite(b, &readers::BeamRow::ZDiff1);
     notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
-              reprText(hostValue(b, &BeamRow::HDiff1)) + " + " + reprText(hostValue(b, &BeamRow::ZDiff1)));
+              reprText(hostValue(b, &readers::BeamRow::HDiff1)) + " + " +
+                  reprText(hostValue(b, &readers::BeamRow::ZDiff1)));
 }
 
 // The standard floor a member row belongs to (field 0 of every member row).
-const Num& floorOf(const BeamRow& r) { return r.FloorId; }
-const Num& floorOf(const WallRow& r) { return r.FloorId; }
+const Num& floorOf(const readers::BeamRow& r) { return r.FloorId; }
+const Num& floorOf(const readers::WallRow& r) { return r.FloorId; }
 template <typename Row>
 const Num& floorOf(const Row& r) {
     return r.StdFlrID;
@@ -249,13 +247,13 @@ void Conversion::readModel() {
     floors_ = records<FloorRow>(siblings::getFloors(conn_));
 
     // The floor list counts every beam, also those marked no-IFC.
-    std::vector<BeamRow> allBeams = beam::getBeams(conn_);
+    std::vector<readers::BeamRow> allBeams = readers::beam::getBeams(conn_);
     writeFloorList(allBeams);
 
-    beams_ = excludeNoIFC(std::move(allBeams), &BeamRow::BeamID);
+    beams_ = excludeNoIFC(std::move(allBeams), &readers::BeamRow::BeamID);
     subBeams_ = excludeNoIFC(records<SubBeamRow>(siblings::getSubBeams(conn_)), &SubBeamRow::ID);
     columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), &ColumnRow::ID);
-    walls_ = excludeNoIFC(vandrel::getVandrels(conn_), &WallRow::WallID);
+    walls_ = excludeNoIFC(readers::vandrel::getVandrels(conn_), &readers::WallRow::WallID);
     slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), &SlabRow::ID);
     // Cantilevers of thickness 0 look up the first slab of their grid line here.
     slabsByGridLine_ = utils::SlabsByGridLine(slabs_);
@@ -263,7 +261,7 @@ void Conversion::readModel() {
     braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), &BraceRow::ID);
 }
 
-void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
+void Conversion::writeFloorList(const std::vector<readers::BeamRow>& allBeams) {
     // Every value of the floor list is checked before the file is written, so
     // that it is valid JSON and a value that cannot be written names its floor
     // or its beam; nothing is written then, and an earlier floor list stays.
@@ -275,12 +273,12 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
     // floor asks for that figure.
     struct Highest {
         double top = 0.0;
-        const BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
-        const BeamRow* spoiled = nullptr;  // the first beam without a sound top
+        const readers::BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
+        const readers::BeamRow* spoiled = nullptr;  // the first beam without a sound top
     };
     // Keyed by the standard floor's exact id; a beam without one belongs to no floor.
     std::unordered_map<std::int64_t, Highest> highest;
-    for (const BeamRow& b : allBeams) {
+    for (const readers::BeamRow& b : allBeams) {
         if (b.FloorId.isNull()) continue;  // of no standard floor, so of no floor
         Highest& h = highest[*b.FloorId.whole()];
         if (h.spoiled) continue;
@@ -331,10 +329,11 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             if (!same_value(g.StdFlrNo, f->StdFlrNo)) continue;
             auto it = g.StdFlrID.isNull() ? highest.end() : highest.find(*g.StdFlrID.whole());
             if (it != highest.end()) {
-                if (const BeamRow* b = it->second.spoiled) unsoundTop(*b);
-                if (const BeamRow* b = it->second.beam) {
+                if (const readers::BeamRow* b = it->second.spoiled) unsoundTop(*b);
+                if (const readers::BeamRow* b = it->second.beam) {
                     top = py::reinterpret_steal<py::object>(
-                        PyNumber_Add(hostValue(*b, &BeamRow::HDiff1).ptr(), hostValue(*b, &BeamRow::ZDiff1).ptr()));
+                        PyNumber_Add(hostValue(*b, &readers::BeamRow::HDiff1).ptr(),
+                                     hostValue(*b, &readers::BeamRow::ZDiff1).ptr()));
                     if (!top) throw py::error_already_set();
                 }
             }
@@ -412,7 +411,7 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlr.ID);
     // A wall or cantilever slab whose grid line or joint is missing is named
     // in the database's terms before any member of the floor is built.
-    for (const WallRow* w : fWalls) vandrel::requireEnds(*w);
+    for (const readers::WallRow* w : fWalls) readers::vandrel::requireEnds(*w);
     for (const CantiSlabRow* cs : fCantiSlabs) siblings::requireEnds(*cs);
 
     ProductList objectlists;
@@ -434,11 +433,12 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     };
     const utils::Schema schema{!ifc_->isIfc2x3()};
     // Beams meet their partners through the floor's joint index, built once.
-    const FloorJoints joints(fBeams, fColumns, fWalls);
-    build(fBeams, [&](const BeamRow& b) {
-        const auto links = beam::getConnectBeams(b, joints);
+    const readers::FloorJoints joints(fBeams, fColumns, fWalls);
+    build(fBeams, [&](const readers::BeamRow& b) {
+        const auto links = readers::beam::getConnectBeams(b, joints);
         return utils::CreateBeam(b, stdFlr,
-                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>(),
+                                 links ? std::span<const readers::beam::BeamLink>(*links)
+                                       : std::span<const readers::beam::BeamLink>(),
                                  schema);
     });
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
@@ -449,10 +449,10 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
 
     // Walls, on this thread in row order, each with the walls and beams joined
     // at its ends, then the openings of its grid line, which void it.
-    if (!fWalls.empty() && !wallHoles_) wallHoles_ = vandrel::readAllWallHoles(conn_);
-    for (const WallRow* w : fWalls) {
-        const std::vector<vandrel::WallLink> walls = vandrel::getConnectWalls(*w, joints);
-        const std::vector<vandrel::WallBeamsLink> wallBeams = vandrel::getConnectBeams(*w, joints);
+    if (!fWalls.empty() && !wallHoles_) wallHoles_ = readers::vandrel::readAllWallHoles(conn_);
+    for (const readers::WallRow* w : fWalls) {
+        const std::vector<readers::vandrel::WallLink> walls = readers::vandrel::getConnectWalls(*w, joints);
+        const std::vector<readers::vandrel::WallBeamsLink> wallBeams = readers::vandrel::getConnectBeams(*w, joints);
         const ProductList wall = utils::emit(*ifc_, utils::CreateWall(*w, stdFlr, walls, wallBeams, schema));
         if (wall.empty()) continue;  // a wall that cannot stand gets no openings
         objectlists.push_back(wall.front());

@@ -10,7 +10,7 @@
 #include "readers/joints.hpp"
 #include "readers/rows.hpp"
 
-namespace kormand::beam {
+namespace kormand::readers::beam {
 
 // Every beam segment of the model, all standard floors, ordered by standard floor.
 std::vector<BeamRow> getBeams(py::handle conn);
@@ -22,7 +22,7 @@ double endLevel2(const BeamRow& beam);
 // End levels differ by less than half the plan length (a slope under 1 in 2).
 bool isHorizontal(const BeamRow& beam);
 // The in-line test of the joint topologies (readers/joints.hpp).
-using kormand::isColinear;
+using readers::isColinear;
 // `beams` are exactly two rows in line with each other (within 6 degrees) and
 // the first of them is at right angles (within 6 degrees) to `beam`.
 bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams);
@@ -50,4 +50,4 @@ void requireLink(const BeamRow& beam, const Num& joint, const BeamRow& partner);
 // none (no list at all) for an arc beam. `floor` indexes the beam's standard floor.
 std::optional<std::vector<BeamLink>> getConnectBeams(const BeamRow& beam, const FloorJoints& floor);
 
-}  // namespace kormand::beam
+}  // namespace kormand::readers::beam

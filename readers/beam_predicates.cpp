@@ -5,7 +5,7 @@
 #include "core/pytext.hpp"
 #include "readers/beam.hpp"
 
-namespace kormand::beam {
+namespace kormand::readers::beam {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool isRigid(const BeamRow& beam) {
     return item(1) == "100" && item(2) == "100";
 }
 
-}  // namespace kormand::beam
+}  // namespace kormand::readers::beam

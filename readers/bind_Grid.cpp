@@ -6,6 +6,7 @@
 
 namespace py = pybind11;
 using namespace kormand;
+using namespace kormand::readers;
 using grid::GridCord;
 using grid::GridPoint;
 using grid::PlanPoint;

@@ -10,11 +10,7 @@
 #include "readers/rows.hpp"
 #include "core/rows.hpp"
 
-namespace kormand::boundary {
-
-using kormand::objects;
-using kormand::pointers;
-using kormand::records;
+namespace kormand::readers {
 
 // A standard floor as the host passes it (its beams, columns and walls) and its
 // joint index, built for one call.
@@ -48,4 +44,4 @@ py::list hostLinks(const Row& member, const std::vector<Link>& links, Partner&& 
     return out;
 }
 
-}  // namespace kormand::boundary
+}  // namespace kormand::readers

@@ -12,7 +12,7 @@
 #include "core/pyrow.hpp"
 #include "core/rows.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 // A joint as an outline point: plan x, y and the joint's vertical offset, the
 // numbers as stored (None for a joint that is missing). An arc centre is
@@ -115,4 +115,4 @@ PlanPoint centerXY(const std::vector<PlanPoint>& points);
 // direction of -x; points at equal angles keep their order.
 std::vector<std::size_t> sortPoints(const std::vector<PlanPoint>& points);
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

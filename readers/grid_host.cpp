@@ -3,7 +3,7 @@
 
 #include "readers/grid.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::vector<GridCord> hostOutline(py::handle entries) {
     return out;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

@@ -11,7 +11,7 @@
 #include "core/names.hpp"
 #include "readers/grid.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 bool samePoint(const GridPoint& a, const GridPoint& b) {
     return same_value(a.x, b.x) && same_value(a.y, b.y) && same_value(a.z, b.z);
@@ -148,4 +148,4 @@ EdgeOrder orderEdges(const std::vector<GridCord>& cords) {
     return order;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

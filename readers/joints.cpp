@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-namespace kormand {
+namespace kormand::readers {
 
 app::Vector planVector(const BeamRow& b) {
     const double x1 = finite(b, &BeamRow::X1), y1 = finite(b, &BeamRow::Y1);
@@ -76,4 +76,4 @@ const FloorJoints::Joint& FloorJoints::at(const Num& id) const {
     return it == joints_.end() ? empty_ : it->second;
 }
 
-}  // namespace kormand
+}  // namespace kormand::readers

@@ -14,7 +14,7 @@
 #include "readers/rows.hpp"
 #include "core/rows.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 // Direction in plan from end 1 to end 2 (for an arc member its chord). Every
 // number a computation reads of a row is a finite number, or an error naming
@@ -84,4 +84,4 @@ private:
     const BeamRow* beamWithoutArcMarker_ = nullptr;
 };
 
-}  // namespace kormand
+}  // namespace kormand::readers

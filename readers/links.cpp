@@ -12,7 +12,7 @@
 #include "readers/beam.hpp"
 #include "readers/vandrel.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<vandrel::WallBeamsLink> vandrel::linksAt(const WallRow& wall, const 
     return links;
 }
 
-}  // namespace kormand
+}  // namespace kormand::readers

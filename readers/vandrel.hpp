@@ -8,7 +8,7 @@
 #include "readers/joints.hpp"
 #include "readers/rows.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 // Every wall segment of the model, all standard floors, ordered by standard floor.
 std::vector<WallRow> getVandrels(py::handle conn);
@@ -18,7 +18,7 @@ std::vector<WallRow> getVandrels(py::handle conn);
 std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::handle gridID);
 
 // The in-line test of the joint topologies (readers/joints.hpp).
-using kormand::isColinear;
+using readers::isColinear;
 
 // A wall stands between the joints of its grid line: the error, naming the
 // wall in the database's terms, when its grid line is missing, an end of it
@@ -57,4 +57,4 @@ void requireLink(const WallRow& wall, const Num& joint, const WallRow& partner);
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor);
 std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoints& floor);
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

@@ -1,7 +1,7 @@
 #include "core/sql.hpp"
 #include "readers/vandrel.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 std::vector<WallRow> getVandrels(py::handle conn) {
     // The segments of one standard floor in the order of the table.
@@ -30,4 +30,4 @@ void requireEnds(const WallRow& w) {
     }
 }
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

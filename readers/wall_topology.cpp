@@ -13,7 +13,7 @@
 //   straight beams with an end there, those in line left out         those beams, if any
 #include "readers/vandrel.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor) {
     const app::Vector d = planVector(wall);
@@ -63,4 +63,4 @@ std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoint
     return links;
 }
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

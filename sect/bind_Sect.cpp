@@ -10,6 +10,8 @@
 #include "core/pyrow.hpp"
 
 namespace py = pybind11;
+namespace app = kormand::app;
+namespace sect = kormand::sect;
 using app::Vector;
 using kormand::IfcFile;
 using kormand::IfcSection;

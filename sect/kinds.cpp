@@ -8,7 +8,7 @@
 #include "sect/sect.hpp"
 #include "sect/sizes.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -268,4 +268,4 @@ void readItems(const SectionKind& row, const std::string& shapeValue, double* p,
                                   [&] { return std::optional<std::string>(shapeValue); });
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

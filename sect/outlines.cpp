@@ -10,7 +10,7 @@
 #include "sect/sect.hpp"
 #include "sect/sizes.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -206,4 +206,4 @@ py::object NGon_Section(const IfcFile& f, double diameter, double edgeCount) {
     return closedProfile(f, profileName("NGon_", {diameter, edgeCount}), corners);
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

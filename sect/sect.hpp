@@ -18,7 +18,7 @@
 #include "app/vector.hpp"
 #include "core/ifc.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace py = pybind11;
 using app::Vector;
@@ -97,4 +97,4 @@ std::vector<std::pair<double, double>> polygonCoordinates(const Vector& v0, cons
 // other type is a KeyError naming it.
 double get_Area(py::handle profile);
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sect::sizes {
+namespace kormand::sect::sizes {
 
 // ---------------------------------------------------------------- parameterised profiles
 
@@ -162,4 +162,4 @@ bool Double_U_Section(double web, double height, double top_width, double top_th
     return U_Section_Ex(web, height, top_width, top_thick, bot_width, bot_thick) && dist >= 0;
 }
 
-}  // namespace sect::sizes
+}  // namespace kormand::sect::sizes

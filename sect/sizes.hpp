@@ -15,7 +15,7 @@
 // Plain values only: no Python, no lock.
 #pragma once
 
-namespace sect::sizes {
+namespace kormand::sect::sizes {
 
 // The most edges a regular polygon (kind 4) may have; its edge count is a
 // whole number from 3 to this.
@@ -58,4 +58,4 @@ bool Comp2_Section(double B, double H, double U, double T, double D, double F);
 bool Double_U_Section(double web, double height, double top_width, double top_thick, double bot_width,
                       double bot_thick, double dist);
 
-}  // namespace sect::sizes
+}  // namespace kormand::sect::sizes

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/arc.hpp"
 #include "utils/beam.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
+#include "utils/readers.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {

@@ -11,8 +11,7 @@
 #include <pybind11/pybind11.h>
 
 #include "app/vector.hpp"
-#include "readers/beam.hpp"
-#include "readers/rows.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

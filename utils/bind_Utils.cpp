@@ -36,7 +36,7 @@
 #include "utils/wall_hole.hpp"
 
 namespace py = pybind11;
-using app::Vector;
+using kormand::app::Vector;
 using kormand::IfcFile;
 using kormand::ProductList;
 
@@ -49,7 +49,7 @@ namespace {
 // so the caller sees it as a unit vector afterwards; three numbers are used as given.
 Vector directionArg(py::handle d) {
     if (py::isinstance<Vector>(d)) return d.cast<Vector&>().normalize();
-    return kormand::as_vector(d);
+    return kormand::app::as_vector(d);
 }
 
 py::handle optionalEntity(py::handle h) { return h.is_none() ? py::handle() : h; }
@@ -63,7 +63,7 @@ std::vector<kormand::utils::ClipPlane> clipPlanesArg(py::handle clipPlanes) {
         if (n < 2)
             throw py::index_error("clip plane " + std::to_string(i) + " has " + std::to_string(n) +
                                   " item(s); a clip plane is a point and a normal");
-        planes.push_back({kormand::as_vector(entry[py::int_(0)]), kormand::as_vector(entry[py::int_(1)])});
+        planes.push_back({kormand::app::as_vector(entry[py::int_(0)]), kormand::app::as_vector(entry[py::int_(1)])});
         ++i;
     }
     return planes;
@@ -89,12 +89,12 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     s.name = Name;
     s.section = section;
     s.L = L;
-    s.position = kormand::as_vector(position);
+    s.position = kormand::app::as_vector(position);
     s.direction = directionArg(direction);
     s.refDirection = directionArg(refDirection);
     const Vector solidDirection = directionArg(solid_direction);
     const Vector solidRefDirection = directionArg(solid_refDirection);
-    s.solid = kormand::utils::solidFrame(kormand::as_vector(solid_position), solidDirection, solidRefDirection);
+    s.solid = kormand::utils::solidFrame(kormand::app::as_vector(solid_position), solidDirection, solidRefDirection);
     s.clipPlanes = clipPlanesArg(clip_planes);
     s.section2 = optionalEntity(section2);
     s.unite = optionalEntity(unite);
@@ -111,9 +111,9 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     a.section = section;
     a.axis = axis;
     a.angle = angle;
-    a.position = kormand::as_vector(position);
-    a.direction = kormand::as_vector(direction);
-    a.refDirection = kormand::as_vector(refDirection);
+    a.position = kormand::app::as_vector(position);
+    a.direction = kormand::app::as_vector(direction);
+    a.refDirection = kormand::app::as_vector(refDirection);
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
@@ -376,7 +376,7 @@ py::object getSlabThick(py::handle slab, py::handle flr_tk) {
 // when they already run that way.
 py::tuple adjustPoints(py::list points) {
     if (py::len(points) < 3) throw py::index_error("adjustPoints needs three points");
-    const std::vector<Vector> corners{as_vector(points[0]), as_vector(points[1]), as_vector(points[2])};
+    const std::vector<Vector> corners{app::as_vector(points[0]), app::as_vector(points[1]), app::as_vector(points[2])};
     const OrientedTriangle t = utils::adjustPoints(corners);
     if (!t.reversed) return py::make_tuple(t.normal, points);
     py::list turned;
@@ -397,7 +397,7 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
     std::optional<std::vector<Vector>> corners;
     if (!points.is_none()) {
         corners.emplace();
-        for (py::handle p : points) corners->push_back(as_vector(p));
+        for (py::handle p : points) corners->push_back(app::as_vector(p));
     }
     FoldSolids solids;
     {
@@ -444,9 +444,9 @@ py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
 // Face geometry over the host's edge, vertex and face objects
 
 py::object intersecLinePlane(py::object A, py::handle B, py::handle plane) {
-    const Vector normal = xyzAttributes(plane.attr("normalAt")(0, 0));
-    const FacePlane face{normal, xyzAttributes(plane.attr("CenterOfMass"))};
-    const LinePlaneMeet meet = utils::intersecLinePlane(xyzAttributes(A), xyzAttributes(B), face);
+    const Vector normal = app::xyzAttributes(plane.attr("normalAt")(0, 0));
+    const FacePlane face{normal, app::xyzAttributes(plane.attr("CenterOfMass"))};
+    const LinePlaneMeet meet = utils::intersecLinePlane(app::xyzAttributes(A), app::xyzAttributes(B), face);
     switch (meet.kind) {
         case LinePlaneMeet::Point: return py::cast(meet.point);
         case LinePlaneMeet::InPlane: return A;
@@ -459,14 +459,15 @@ py::tuple getPositionAndDirection(py::handle edges) {
     for (py::handle edge : edges) {
         py::object vertexes = edge.attr("Vertexes");
         if (py::len(vertexes) < 2) throw py::value_error("an edge has fewer than two vertices");
-        read.push_back({upperXYZAttributes(vertexes[py::int_(0)]), upperXYZAttributes(vertexes[py::int_(1)])});
+        read.push_back(
+            {app::upperXYZAttributes(vertexes[py::int_(0)]), app::upperXYZAttributes(vertexes[py::int_(1)])});
     }
     const CornerAndSides c = utils::getPositionAndDirection(read);
     return py::make_tuple(c.basePoint, c.vx, c.vy);
 }
 
 double distance(py::handle vertex1, py::handle vertex2) {
-    return utils::distance(upperXYZAttributes(vertex1), upperXYZAttributes(vertex2));
+    return utils::distance(app::upperXYZAttributes(vertex1), app::upperXYZAttributes(vertex2));
 }
 }  // namespace
 }  // namespace kormand::utils::host

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "readers/grid.hpp"
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

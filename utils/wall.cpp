@@ -10,8 +10,8 @@
 #include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
-#include "readers/joints.hpp"
 #include "utils/arc.hpp"
+#include "utils/readers.hpp"
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
 

@@ -12,10 +12,9 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

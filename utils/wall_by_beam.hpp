@@ -5,8 +5,7 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
+#include "utils/readers.hpp"
 #include "utils/wall_by_wall.hpp"
 
 namespace kormand::utils {

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

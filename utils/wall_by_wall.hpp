@@ -9,9 +9,8 @@
 #include <span>
 
 #include "app/vector.hpp"
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

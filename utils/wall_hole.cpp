@@ -7,9 +7,8 @@
 
 #include "core/names.hpp"
 #include "core/finite.hpp"
-#include "readers/joints.hpp"
-#include "readers/vandrel.hpp"
 #include "utils/arc.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

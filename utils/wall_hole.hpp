@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
