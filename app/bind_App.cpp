@@ -2,15 +2,23 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/numpy.h>
 
-#include "app/host_vector.hpp"
 #include "core/pytext.hpp"
 #include "app/vector.hpp"
 #include "core/pyrow.hpp"
 
 namespace py = pybind11;
+namespace app = kormand::app;
 using app::Vector;
 
 namespace {
+
+// A Vector, or any indexable whose items 0, 1 and 2 float() reads: the Vector
+// type takes its components as its constructor does.
+Vector floatVector(py::handle h) {
+    if (py::isinstance<Vector>(h)) return h.cast<Vector>();
+    return Vector(kormand::as_float(h[py::int_(0)]), kormand::as_float(h[py::int_(1)]),
+                  kormand::as_float(h[py::int_(2)]));
+}
 
 double item(const Vector& v, py::handle index) {
     for (int i = 0; i < 3; ++i) {
@@ -25,7 +33,7 @@ double item(const Vector& v, py::handle index) {
 // The unit axis a non-Vector `axis` equals, for DraftVecUtils.rotate.
 Vector axis_argument(py::handle axis) {
     if (py::isinstance<Vector>(axis)) return axis.cast<Vector>();
-    const Vector given = kormand::as_vector(axis);
+    const Vector given = floatVector(axis);
     for (const Vector& unit : {Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)})
         if (unit == given) return unit;
     throw py::attribute_error("axis must be a Vector or a unit axis");
@@ -53,7 +61,7 @@ PYBIND11_MODULE(App, m) {
                  r(0) = v.x, r(1) = v.y, r(2) = v.z;
                  return a;
              })
-        .def_static("from_np", [](py::handle n) { return kormand::as_vector(n); }, py::arg("n"))
+        .def_static("from_np", [](py::handle n) { return floatVector(n); }, py::arg("n"))
         .def_property_readonly("Length", &Vector::Length)
         .def("dot", &Vector::dot, py::arg("v"))
         .def("multiply", [](Vector& v, double m) -> Vector& { return v.multiply(m); },
@@ -74,12 +82,12 @@ PYBIND11_MODULE(App, m) {
         .def("__neg__", [](const Vector& a) { return -a; })
         .def("__eq__",
              [](const Vector& a, py::object v) {
-                 return a == kormand::as_vector(v);
+                 return a == floatVector(v);
              },
              py::arg("v"))
         .def("__ne__",
              [](const Vector& a, py::object v) {
-                 return !(a == kormand::as_vector(v));
+                 return !(a == floatVector(v));
              },
              py::arg("v"))
         .def("__reduce__",

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace kormand::app {
 
 double Vector::getAngle(const Vector& v) const {
     const double l1 = Length(), l2 = v.Length();
@@ -76,4 +76,4 @@ double angle(const Vector& u, const Vector& v, const Vector& normal) {
 }
 
 }  // namespace DraftVecUtils
-}  // namespace app
+}  // namespace kormand::app

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace app {
+namespace kormand::app {
 
 // Threshold of normalize() and of vector equality (a squared distance).
 inline constexpr double tolerance = 1e-05;
@@ -53,13 +53,9 @@ Vector rotate(const Vector& v, double angle, const Vector& axis = Vector(0, 0, 1
 double angle(const Vector& u, const Vector& v = Vector(1, 0, 0), const Vector& normal = Vector(0, 0, 1));
 }  // namespace DraftVecUtils
 
-}  // namespace app
+}  // namespace kormand::app
 
-namespace app {
+namespace kormand::app {
 // Tag type under which the host sees class DraftVecUtils (it has no instances).
 struct DraftVecUtils_holder {};
-}  // namespace app
-
-namespace kormand {
-using app::Vector;
-}  // namespace kormand
+}  // namespace kormand::app

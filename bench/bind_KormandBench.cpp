@@ -15,6 +15,7 @@
 
 namespace py = pybind11;
 using namespace kormand;
+using namespace kormand::readers;
 
 namespace {
 

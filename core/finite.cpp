@@ -37,4 +37,22 @@ void notFiniteItem(const Member& member, const FieldName& field, const std::stri
               k < items.size() ? py_str_repr(items[k]) : "None");
 }
 
+void noPlanPoint(const Member& member, const Num& joint, std::string_view place) {
+    const std::string which = joint.isNull() ? "the joint at " + std::string(place)
+                                             : "joint " + joint.str() + " (" + std::string(place) + ")";
+    throw pybind11::value_error(member.name() + ": " + which + " has no plan point (X, Y)");
+}
+
+std::string gridLineOf(const Num& gridID) {
+    return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str();
+}
+
+std::string endOfGridLine(int end, const Num& gridID) {
+    return "end " + std::to_string(end) + " of " + gridLineOf(gridID);
+}
+
+void missingGridLine(const Member& member, const Num& gridID) {
+    throw pybind11::value_error(member.name() + ": " + gridLineOf(gridID) + " is missing");
+}
+
 }  // namespace kormand

@@ -16,13 +16,16 @@
 //         Beam_1: Ecc is not a finite number: None
 //         Beam_1: the HDiff of its joint 4 is not a finite number: inf
 //   - an item of a list text, the items separated by commas and counted from 0
-//     (finiteItem): a section's ShapeVal, a slab's Xs, a fold property's Value;
-//     a missing item (or a NULL text) is None:
+//     (itemValue, or finiteItem(row, &Row::Field, ...) in core/pyrow.hpp): a
+//     section's ShapeVal, a slab's Xs, a fold property's Value; a missing
+//     item (or a NULL text) is None:
 //         Beam_1: item 2 of the ShapeVal of its section '1,300,abc' is not a finite number: 'abc'
 //         Beam_3: item 1 of the ShapeVal of its section '26' is not a finite number: None
 //
-// The second form without a value is that of a number the conversion computes
-// (a position that overflowed), named by what it is for.
+// A number the conversion computes (a length or a point that overflowed) is
+// named by what it is for: a number in the second form, without a value
+// (finite(v, name, field) below); a point or a direction with its three
+// coordinates as the value.
 //
 // The error is a plain C++ exception that needs no interpreter lock: builders
 // raise it on the pool's workers, and pybind11 turns it into the host's
@@ -75,5 +78,36 @@ std::optional<double> finiteItem(const std::vector<std::string>& items, std::siz
 // no item `k`); `text` is the text as the row holds it, null for NULL.
 [[noreturn]] void notFiniteItem(const Member& member, const FieldName& field, const std::string* text,
                                 const std::vector<std::string>& items, std::size_t k);
+
+// Item `k` of a list text (`items`: the text split at its commas) as a finite
+// number; otherwise the error naming `member`, `field`, the text and the item.
+// `text()` gives the text as the row holds it (none for NULL), asked only for
+// the error: the one reader of a list item.
+template <class TextOf>
+double itemValue(const std::vector<std::string>& items, std::size_t k, const Member& member, const FieldName& field,
+                 TextOf&& text) {
+    if (const std::optional<double> v = finiteItem(items, k)) return *v;
+    const std::optional<std::string> t = text();
+    notFiniteItem(member, field, t ? &*t : nullptr, items, k);
+}
+
+// A member that stands on joints of its grid line (a wall's or a cantilever
+// slab's two ends, an arc beam's centre) needs each to have a plan point. The
+// error for one that has none (its X or Y NULL, as for a joint missing from
+// tblJoint) names the member, the joint and where it stands (`place`, such as
+// "end 1 of its grid line 88"); a joint whose id the row does not give is
+// named by its place alone:
+//
+//     Wall_5: joint 77 (end 1 of its grid line 88) has no plan point (X, Y)
+//     CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)
+//     Beam_1: joint 99 (the centre of its arc) has no plan point (X, Y)
+[[noreturn]] void noPlanPoint(const Member& member, const Num& joint, std::string_view place);
+// A member's grid line as its errors name it: "its grid line 88", or "its grid
+// line" when the row gives no id.
+std::string gridLineOf(const Num& gridID);
+// "end 1 of its grid line 88".
+std::string endOfGridLine(int end, const Num& gridID);
+// The error for a grid line that is not there: "Wall_5: its grid line 99 is missing".
+[[noreturn]] void missingGridLine(const Member& member, const Num& gridID);
 
 }  // namespace kormand

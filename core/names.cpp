@@ -26,9 +26,29 @@ std::string Member::element() const {
     return name();
 }
 
-std::string columnOuterPart(const Num& id) { return Member{MemberKind::Column, id}.name() + "_1"; }
+std::string outerPart(const std::string& name) { return name + "_1"; }
 
-std::string columnInnerPart(const Num& id) { return Member{MemberKind::Column, id}.element() + "_2"; }
+std::string innerPart(const std::string& name) { return name + "_2"; }
+
+std::string columnOuterPart(const Num& id) { return outerPart(Member{MemberKind::Column, id}.name()); }
+
+std::string columnInnerPart(const Num& id) { return innerPart(Member{MemberKind::Column, id}.element()); }
+
+std::string clonedName(const std::string& name) { return name + "_cloned"; }
+
+std::string floorDescription(const Num& no) { return "Floor_" + no.str(); }
+
+std::string slabTriangleName(const Num& slabId, int k) {
+    return Member{MemberKind::Slab, slabId}.name() + "_" + std::to_string(k);
+}
+
+std::string slabLineName(const Member& slab) {
+    return slab.kind == MemberKind::Slab ? "楼板" + slab.id.str() : "楼板";
+}
+
+std::string slabOpeningLineName(const Num& id) { return "楼板洞口" + id.str(); }
+
+std::string gridLineLine(const std::string& id) { return "ID " + id + "网格线未定义或有错误"; }
 
 std::string subBeamKindLineName(const Num& id) { return Member{MemberKind::Beam, id}.name(); }
 

@@ -16,11 +16,16 @@
 //                                                     Slab_N_2); each of its openings Slab_Hole
 //   cantilever slab   CantiSlab_N                     CantiSlab_N
 //   slab opening      SlabHole_N                      Slab_Hole
-//   floor             floor N (its number No), or floor (ID N) where No is not an integer
+//   floor             floor N (its number No), or floor (ID N) where No is not an integer;
+//                     its storey's description, when it has no name, Floor_N
 //   standard floor    standard floor N
 //
 // Two-material beams, secondary beams and braces are the assembly of their
-// name with the parts <name>_1 and <name>_2.
+// name with the parts <name>_1 and <name>_2. A copy of an element for a
+// further floor of a standard floor is <name>_cloned.
+//
+// The printed lines in Chinese name a slab 楼板N and a slab opening 楼板洞口N,
+// and a grid line "ID N网格线未定义或有错误".
 //
 // A Member is a kind and an id, plain values: an error names it only when it
 // is raised, on any thread, without the interpreter lock.
@@ -60,9 +65,31 @@ struct Member {
     std::string element() const;
 };
 
+// The two parts of a two-material member named `name`: "<name>_1" (outer)
+// and "<name>_2" (inner).
+std::string outerPart(const std::string& name);
+std::string innerPart(const std::string& name);
 // The two parts of a two-material column: "Column_N_1" (outer) and "Columm_N_2" (inner).
 std::string columnOuterPart(const Num& id);
 std::string columnInnerPart(const Num& id);
+
+// A copy of element `name` on a further floor of its standard floor: "<name>_cloned".
+std::string clonedName(const std::string& name);
+
+// The description of the storey of floor number `no` that has no name: "Floor_N".
+std::string floorDescription(const Num& no);
+
+// Triangle `k` (1 or 2) of a slab built as two triangles: "Slab_N_k".
+std::string slabTriangleName(const Num& slabId, int k);
+
+// A slab in the printed lines: "楼板N"; any other member (the slab of the
+// host's own fold call, which gives no id: MemberKind::FoldedSlab) "楼板".
+std::string slabLineName(const Member& slab);
+// A slab opening in the printed lines: "楼板洞口N".
+std::string slabOpeningLineName(const Num& id);
+// The line of a grid line that is missing or does not chain into an outline,
+// `id` its id (or its points, where the outline came without ids).
+std::string gridLineLine(const std::string& id);
 
 // A secondary beam whose section kind has no profile is printed under the
 // beams' name: "Beam_N, 截面类型K未定义".

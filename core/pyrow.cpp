@@ -73,6 +73,28 @@ double as_float(py::handle h) {
     return d;
 }
 
+Num hostNum(py::handle h, std::string_view what) {
+    PyObject* o = h.ptr();
+    if (o == Py_None || PyLong_Check(o) || PyFloat_Check(o)) return to_num(h);
+    // A numeric scalar (numpy's, a Decimal) reads as float() reads it; a text
+    // is no number here, though float() would read one.
+    if (PyNumber_Check(o) && !PyUnicode_Check(o) && !PyBytes_Check(o)) {
+        if (PyObject* f = PyNumber_Float(o)) {
+            const double d = PyFloat_AS_DOUBLE(f);
+            Py_DECREF(f);
+            return Num::real(d);
+        }
+        PyErr_Clear();
+    }
+    notFinite(std::string_view{}, what, py::repr(h).cast<std::string>());
+}
+
+double hostNumber(py::handle h, std::string_view what) {
+    const Num n = hostNum(h, what);
+    if (!n.isFinite()) notFinite(std::string_view{}, what, py::repr(h).cast<std::string>());
+    return n.v;
+}
+
 Text to_text(py::handle h) {
     if (h.is_none()) return std::nullopt;
     if (PyUnicode_Check(h.ptr())) {

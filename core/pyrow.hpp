@@ -58,8 +58,23 @@ Text to_text(py::handle h);
 // The host's value of a number: an int, a float (NaN for no number), or None.
 py::object to_py(const Num& n);
 
-// float() of a host value: numbers, booleans, numeric scalars and decimal text.
+// float() of a host value: numbers, booleans, numeric scalars and decimal text
+// (the constructor of the host's Vector type reads its components so).
 double as_float(py::handle h);
+
+// A number the host passes in an argument of its own (a coordinate of a point,
+// a component of a vector), read by the number rule: an int, a float, a bool
+// or a numeric scalar whose value is finite. Anything else (a text, None, nan,
+// inf) is the ValueError naming `what` and the value as the host writes it
+// (core/finite.hpp):
+//
+//     the x of a point is not a finite number: '0'
+double hostNumber(py::handle h, std::string_view what);
+// The same reader where a value may stand for a missing one, as the readers
+// hand such values out (a point of a missing joint in an outline is None, of a
+// joint whose value is no number nan): None and numbers as to_num reads them;
+// a text or any other value that is no number is the error.
+Num hostNum(py::handle h, std::string_view what);
 
 // Reads the fields of one row by position, with a clear error when the row is
 // shorter than the field asked for.
@@ -275,15 +290,29 @@ double finite(const Row& row, Num Row::*field) {
 // core/finite.hpp).
 template <class Row>
 double finiteItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
-    if (const std::optional<double> v = finiteItem(items, k)) return *v;
-    const Text& text = row.*field;
-    notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
+    return itemValue(items, k, memberOf(row), fieldName(row, field), [&] { return row.*field; });
 }
 template <class Row>
 const std::string& listItem(const Row& row, Text Row::*field, const std::vector<std::string>& items, std::size_t k) {
     if (k < items.size()) return items[k];
     const Text& text = row.*field;
     notFiniteItem(memberOf(row), fieldName(row, field), text ? &*text : nullptr, items, k);
+}
+
+// The text of a list text field that is read at all: NULL has none of its
+// items, and is the error of item `first`, the first item read (None).
+template <class Row>
+const std::string& requireText(const Row& row, Text Row::*field, std::size_t first) {
+    const Text& text = row.*field;
+    if (!text) notFiniteItem(memberOf(row), fieldName(row, field), nullptr, {}, first);
+    return *text;
+}
+// The items of a list text field, split at its commas; none for NULL, whose
+// every item is then missing.
+template <class Row>
+std::vector<std::string> listItems(const Row& row, Text Row::*field) {
+    const Text& text = row.*field;
+    return text ? py_split(*text, ',') : std::vector<std::string>();
 }
 
 // Two records with equal values in every field (numbers compared as the host

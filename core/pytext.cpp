@@ -145,6 +145,14 @@ std::string Num::str() const {
 
 std::string Num::repr() const { return kind == NotNumber ? *text : str(); }
 
+Num add(const Num& a, const Num& b) {
+    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v + b.v)) : Num::real(a.v + b.v);
+}
+
+Num sub(const Num& a, const Num& b) {
+    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v - b.v)) : Num::real(a.v - b.v);
+}
+
 std::string py_str_repr(const std::string& text) {
     const char q = text.find('\'') != std::string::npos && text.find('"') == std::string::npos ? '"' : '\'';
     std::string out(1, q);

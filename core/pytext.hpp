@@ -67,4 +67,9 @@ struct Num {
     std::string repr() const;
 };
 
+// The sum and the difference of two numbers as the host computes them: of two
+// integers an integer, of anything else a real.
+Num add(const Num& a, const Num& b);
+Num sub(const Num& a, const Num& b);
+
 }  // namespace kormand

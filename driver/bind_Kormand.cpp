@@ -57,8 +57,6 @@ PYBIND11_MODULE(Kormand, m) {
     m.doc() = "Converts a structural model database into an IFC file and a JSON floor list.";
     py::module_::import("App");
     m.def("Create", &kormand::driver::Create, py::arg("input"), py::arg("output"), py::arg("mt") = false, kCreateDoc);
-    m.def("_pooledRows", &kormand::driver::pooledRows,
-          "How many member rows had their plans computed on the thread pool in the last conversion.");
     m.def("main", &main_, py::arg("argv") = py::none(),
           "Command line: input_path output_path. Returns the exit status.");
 }

@@ -1,7 +1,6 @@
 #include "driver/conversion.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -14,9 +13,6 @@
 #include "driver/header.hpp"
 #include "driver/pool.hpp"
 #include "driver/temporary_files.hpp"
-#include "readers/beam.hpp"
-#include "readers/joints.hpp"
-#include "readers/vandrel.hpp"
 #include "sect/sect.hpp"
 #include "siblings/siblings.hpp"
 #include "utils/assembly.hpp"
@@ -87,18 +83,19 @@ Member floorMember(const FloorRow& f) {
 // Why a beam has no sound top at its first end (HDiff1 + the HDiff of its
 // first joint) for the floor list: its grid line missing, an offset that is
 // not a finite number, or a sum that overflows.
-[[noreturn]] void unsoundTop(const BeamRow& b) {
+[[noreturn]] void unsoundTop(const readers::BeamRow& b) {
     const std::string name = memberOf(b).name();
-    if (b.Jt1ID.isNull()) throw py::value_error(name + ": its grid line is missing");
-    finite(b, &BeamRow::HDiff1);
-    finite(b, &BeamRow::ZDiff1);
+    if (b.Jt1ID.isNull()) missingGridLine(memberOf(b), Num{});
+    finite(b, &readers::BeamRow::HDiff1);
+    finite(b, &readers::BeamRow::ZDiff1);
     notFinite(name, "the top of its first end (HDiff1 + HDiff of joint " + b.Jt1ID.str() + ")",
-              reprText(hostValue(b, &BeamRow::HDiff1)) + " + " + reprText(hostValue(b, &BeamRow::ZDiff1)));
+              reprText(hostValue(b, &readers::BeamRow::HDiff1)) + " + " +
+                  reprText(hostValue(b, &readers::BeamRow::ZDiff1)));
 }
 
 // The standard floor a member row belongs to (field 0 of every member row).
-const Num& floorOf(const BeamRow& r) { return r.FloorId; }
-const Num& floorOf(const WallRow& r) { return r.FloorId; }
+const Num& floorOf(const readers::BeamRow& r) { return r.FloorId; }
+const Num& floorOf(const readers::WallRow& r) { return r.FloorId; }
 template <typename Row>
 const Num& floorOf(const Row& r) {
     return r.StdFlrID;
@@ -113,43 +110,6 @@ std::vector<const Row*> of_floor(const std::vector<Row>& rows, const Num& stdFlr
     return out;
 }
 
-// A wall or cantilever slab takes its two ends from the joints of its grid
-// line. When the grid line or a joint of it is missing, the member is named
-// with the database's terms (its grid line and joint) before any builder reads
-// the ends from the row.
-std::string gridLine(const Num& gridID) { return gridID.isNull() ? "its grid line" : "its grid line " + gridID.str(); }
-
-void requireEnds(const WallRow& w) {
-    if (!w.X1.isNull() && !w.Y1.isNull() && !w.X2.isNull() && !w.Y2.isNull()) return;
-    const std::string name = Member{MemberKind::Wall, w.WallID}.name();
-    if (w.Jt1ID.isNull() && w.Jt2ID.isNull()) throw py::value_error(name + ": " + gridLine(w.GridID) + " is missing");
-    const struct {
-        const Num &joint, &x, &y;
-    } ends[] = {{w.Jt1ID, w.X1, w.Y1}, {w.Jt2ID, w.X2, w.Y2}};
-    for (int end = 1; end <= 2; ++end) {
-        const auto& e = ends[end - 1];
-        if (!e.x.isNull() && !e.y.isNull()) continue;
-        const std::string where = "end " + std::to_string(end) + " of " + gridLine(w.GridID);
-        if (e.joint.isNull()) throw py::value_error(name + ": " + where + " has no joint");
-        throw py::value_error(name + ": joint " + e.joint.str() + " (" + where + ") has no plan point (X, Y)");
-    }
-}
-
-void requireEnds(const CantiSlabRow& cs) {
-    const bool end1 = !cs.X1.isNull() && !cs.Y1.isNull(), end2 = !cs.X2.isNull() && !cs.Y2.isNull();
-    if (end1 && end2) return;
-    const std::string name = Member{MemberKind::CantiSlab, cs.ID}.name();
-    // Neither joint nor axis: the grid line itself is not there.
-    if (!end1 && cs.X2.isNull() && cs.Y2.isNull() && cs.ArcJt.isNull())
-        throw py::value_error(name + ": " + gridLine(cs.GridID) + " is missing");
-    throw py::value_error(name + ": the joint at end " + (end1 ? "2" : "1") + " of " + gridLine(cs.GridID) +
-                          " has no plan point (X, Y)");
-}
-
-}  // namespace
-
-namespace {
-std::atomic<std::size_t> lastPooledRows{0};
 }  // namespace
 
 void Create(const std::string& input, const std::string& output, bool mt) {
@@ -164,11 +124,8 @@ void Create(const std::string& input, const std::string& output, bool mt) {
     // Until the conversion returns, SIGTERM removes its temporary files.
     const SigtermCleanup cleanup;
     Conversion conversion(input, output, mt);
-    lastPooledRows = 0;
     conversion.run();
 }
-
-std::size_t pooledRows() { return lastPooledRows; }
 
 Conversion::Conversion(std::string input, std::string output, bool mt)
     : input_(std::move(input)), output_(std::move(output)), mt_(mt) {}
@@ -304,13 +261,13 @@ void Conversion::readModel() {
     floors_ = records<FloorRow>(siblings::getFloors(conn_));
 
     // The floor list counts every beam, also those marked no-IFC.
-    std::vector<BeamRow> allBeams = beam::getBeams(conn_);
+    std::vector<readers::BeamRow> allBeams = readers::beam::getBeams(conn_);
     writeFloorList(allBeams);
 
-    beams_ = excludeNoIFC(std::move(allBeams), &BeamRow::BeamID);
+    beams_ = excludeNoIFC(std::move(allBeams), &readers::BeamRow::BeamID);
     subBeams_ = excludeNoIFC(records<SubBeamRow>(siblings::getSubBeams(conn_)), &SubBeamRow::ID);
     columns_ = excludeNoIFC(records<ColumnRow>(siblings::getColumns(conn_)), &ColumnRow::ID);
-    walls_ = excludeNoIFC(vandrel::getVandrels(conn_), &WallRow::WallID);
+    walls_ = excludeNoIFC(readers::vandrel::getVandrels(conn_), &readers::WallRow::WallID);
     slabs_ = excludeNoIFC(records<SlabRow>(siblings::getSlabs(conn_)), &SlabRow::ID);
     // Cantilevers of thickness 0 look up the first slab of their grid line here.
     slabsByGridLine_ = utils::SlabsByGridLine(slabs_);
@@ -318,7 +275,7 @@ void Conversion::readModel() {
     braces_ = excludeNoIFC(records<BraceRow>(siblings::getBraces(conn_)), &BraceRow::ID);
 }
 
-void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
+void Conversion::writeFloorList(const std::vector<readers::BeamRow>& allBeams) {
     // Every value of the floor list is checked before the file is written, so
     // that it is valid JSON and a value that cannot be written names its floor
     // or its beam; nothing is written then, and an earlier floor list stays.
@@ -330,12 +287,12 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
     // floor asks for that figure.
     struct Highest {
         double top = 0.0;
-        const BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
-        const BeamRow* spoiled = nullptr;  // the first beam without a sound top
+        const readers::BeamRow* beam = nullptr;     // whose top that is; none while it is 0.0
+        const readers::BeamRow* spoiled = nullptr;  // the first beam without a sound top
     };
     // Keyed by the standard floor's exact id; a beam without one belongs to no floor.
     std::unordered_map<std::int64_t, Highest> highest;
-    for (const BeamRow& b : allBeams) {
+    for (const readers::BeamRow& b : allBeams) {
         if (b.FloorId.isNull()) continue;  // of no standard floor, so of no floor
         Highest& h = highest[*b.FloorId.whole()];
         if (h.spoiled) continue;
@@ -386,10 +343,11 @@ void Conversion::writeFloorList(const std::vector<BeamRow>& allBeams) {
             if (!same_value(g.StdFlrNo, f->StdFlrNo)) continue;
             auto it = g.StdFlrID.isNull() ? highest.end() : highest.find(*g.StdFlrID.whole());
             if (it != highest.end()) {
-                if (const BeamRow* b = it->second.spoiled) unsoundTop(*b);
-                if (const BeamRow* b = it->second.beam) {
+                if (const readers::BeamRow* b = it->second.spoiled) unsoundTop(*b);
+                if (const readers::BeamRow* b = it->second.beam) {
                     top = py::reinterpret_steal<py::object>(
-                        PyNumber_Add(hostValue(*b, &BeamRow::HDiff1).ptr(), hostValue(*b, &BeamRow::ZDiff1).ptr()));
+                        PyNumber_Add(hostValue(*b, &readers::BeamRow::HDiff1).ptr(),
+                                     hostValue(*b, &readers::BeamRow::ZDiff1).ptr()));
                     if (!top) throw py::error_already_set();
                 }
             }
@@ -465,8 +423,7 @@ void Conversion::buildStoreys() {
 
 ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     // Item 1 of the standard floor's parameter text: its default slab thickness.
-    const std::vector<std::string> para = stdFlr.Para ? py_split(*stdFlr.Para, ',') : std::vector<std::string>();
-    const double flrTk = finiteItem(stdFlr, &StdFlrRow::Para, para, 1);
+    const double flrTk = finiteItem(stdFlr, &StdFlrRow::Para, listItems(stdFlr, &StdFlrRow::Para), 1);
 
     // The rows of this standard floor, in the order of the whole model's lists.
     const auto fBeams = of_floor(beams_, stdFlr.ID);
@@ -475,8 +432,10 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
     const auto fWalls = of_floor(walls_, stdFlr.ID);
     const auto fBraces = of_floor(braces_, stdFlr.ID);
     const auto fCantiSlabs = of_floor(cantiSlabs_, stdFlr.ID);
-    for (const WallRow* w : fWalls) requireEnds(*w);
-    for (const CantiSlabRow* cs : fCantiSlabs) requireEnds(*cs);
+    // A wall or cantilever slab whose grid line or joint is missing is named
+    // in the database's terms before any member of the floor is built.
+    for (const readers::WallRow* w : fWalls) readers::vandrel::requireEnds(*w);
+    for (const CantiSlabRow* cs : fCantiSlabs) siblings::requireEnds(*cs);
 
     ProductList objectlists;
     // Runs one member kind's builder over its rows, on a pool when `mt` is on;
@@ -491,19 +450,18 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
         using Row = std::remove_cvref_t<decltype(*rows.front())>;
         if (mt_) {
             for (const utils::MemberPlan& plan : parallel_map<utils::MemberPlan, Row>(rows, builder)) add(plan);
-            pooledRows_ += rows.size();
-            lastPooledRows = pooledRows_;
         } else {
             for (const Row* row : rows) add(builder(*row));
         }
     };
     const utils::Schema schema{!ifc_->isIfc2x3()};
     // Beams meet their partners through the floor's joint index, built once.
-    const FloorJoints joints(fBeams, fColumns, fWalls);
-    build(fBeams, [&](const BeamRow& b) {
-        const auto links = beam::getConnectBeams(b, joints);
+    const readers::FloorJoints joints(fBeams, fColumns, fWalls);
+    build(fBeams, [&](const readers::BeamRow& b) {
+        const auto links = readers::beam::getConnectBeams(b, joints);
         return utils::CreateBeam(b, stdFlr,
-                                 links ? std::span<const beam::BeamLink>(*links) : std::span<const beam::BeamLink>(),
+                                 links ? std::span<const readers::beam::BeamLink>(*links)
+                                       : std::span<const readers::beam::BeamLink>(),
                                  schema);
     });
     build(fSubBeams, [&](const SubBeamRow& b) { return utils::CreateSubBeam(b, stdFlr, schema); });
@@ -514,10 +472,10 @@ ProductList Conversion::createObjsByStdFlr(const StdFlrRow& stdFlr) {
 
     // Walls, on this thread in row order, each with the walls and beams joined
     // at its ends, then the openings of its grid line, which void it.
-    if (!fWalls.empty() && !wallHoles_) wallHoles_ = vandrel::readAllWallHoles(conn_);
-    for (const WallRow* w : fWalls) {
-        const std::vector<vandrel::WallLink> walls = vandrel::getConnectWalls(*w, joints);
-        const std::vector<vandrel::WallBeamsLink> wallBeams = vandrel::getConnectBeams(*w, joints);
+    if (!fWalls.empty() && !wallHoles_) wallHoles_ = readers::vandrel::readAllWallHoles(conn_);
+    for (const readers::WallRow* w : fWalls) {
+        const std::vector<readers::vandrel::WallLink> walls = readers::vandrel::getConnectWalls(*w, joints);
+        const std::vector<readers::vandrel::WallBeamsLink> wallBeams = readers::vandrel::getConnectBeams(*w, joints);
         const ProductList wall = utils::emit(*ifc_, utils::CreateWall(*w, stdFlr, walls, wallBeams, schema));
         if (wall.empty()) continue;  // a wall that cannot stand gets no openings
         objectlists.push_back(wall.front());
@@ -555,7 +513,7 @@ ProductPtr Conversion::createNewObj(const Product& origin) {
     reps.append(f.create("IfcShapeRepresentation", ifc_->modelContext(), "Body", "MappedRepresentation", items));
     auto copy = std::make_shared<Product>();
     copy->type = origin.type;
-    copy->name = origin.name + "_cloned";
+    copy->name = clonedName(origin.name);
     copy->placement = origin.placement;
     copy->shape = f.create("IfcProductDefinitionShape", py::none(), py::none(), reps);
     copy->body = reps[0];
@@ -572,7 +530,7 @@ ProductList Conversion::cloneObjects(const ProductList& objectlists) {
         if (p->isAssembly()) {
             ProductList parts;
             for (const ProductPtr& part : p->parts) parts.push_back(createNewObj(*part));
-            result.push_back(utils::CreateAssembly(*ifc_, p->name + "_cloned", parts));
+            result.push_back(utils::CreateAssembly(*ifc_, clonedName(p->name), parts));
             continue;
         }
         ProductPtr copy = createNewObj(*p);
@@ -592,8 +550,7 @@ py::object Conversion::createFloorObj(const ProductList& objectlists, const Floo
     py::object storeyAxes = f.create("IfcAxis2Placement3D", f.point(0.0, 0.0, elevation), py::none(), py::none());
     py::object storeyPlacement = f.create("IfcLocalPlacement", py::none(), storeyAxes);
     const std::string number = floor.No.str();
-    const std::string description =
-        floor.Name && !floor.Name->empty() ? *floor.Name : "Floor_" + number;
+    const std::string description = floor.Name && !floor.Name->empty() ? *floor.Name : floorDescription(floor.No);
     py::object storey = f.create("IfcBuildingStorey", create_guid(), ifc_->ownerHistory(), number, description, py::none(),
                                  storeyPlacement, py::none(), py::none(), "ELEMENT", elevation);
 

@@ -10,7 +10,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "readers/beam.hpp"
+#include "readers/grid.hpp"
+#include "readers/joints.hpp"
 #include "readers/rows.hpp"
+#include "readers/vandrel.hpp"
 #include "readers/wall_holes.hpp"
 #include "core/rows.hpp"
 #include "core/ifc.hpp"
@@ -23,10 +27,6 @@ namespace py = pybind11;
 
 // Runs a whole conversion; see Conversion.
 void Create(const std::string& input, const std::string& output, bool mt);
-
-// How many member rows had their plans computed on the pool in the last
-// conversion (0 when it ran without the pool).
-std::size_t pooledRows();
 
 // The ids of the members marked no-IFC (tblNoIFC.ID, read as ids), compared
 // as the host compares numbers, exactly (3 equals 3.0, 2**53 + 1 is not 2**53).
@@ -63,7 +63,7 @@ private:
     void createIfcFile(const std::string& schema);
     // Reading: material check, exclusions, floors, the floor list, member lists.
     void readModel();
-    void writeFloorList(const std::vector<BeamRow>& allBeams);
+    void writeFloorList(const std::vector<readers::BeamRow>& allBeams);
     // The standard-floor loop and what it schedules.
     void buildStoreys();
     // The members of standard floor `stdFlr` (its rows, with its storey height).
@@ -89,10 +89,10 @@ private:
 
     std::vector<StdFlrRow> stdFlrs_;
     std::vector<FloorRow> floors_;
-    std::vector<BeamRow> beams_;
+    std::vector<readers::BeamRow> beams_;
     std::vector<SubBeamRow> subBeams_;
     std::vector<ColumnRow> columns_;
-    std::vector<WallRow> walls_;
+    std::vector<readers::WallRow> walls_;
     std::vector<SlabRow> slabs_;
     std::vector<CantiSlabRow> cantiSlabs_;
     std::vector<BraceRow> braces_;
@@ -100,7 +100,7 @@ private:
     utils::SlabsByGridLine slabsByGridLine_;
     // Every wall opening of the model by standard floor and grid line, read
     // when the first wall is built.
-    std::optional<vandrel::WallHoleIndex> wallHoles_;
+    std::optional<readers::vandrel::WallHoleIndex> wallHoles_;
 
     // The slab tables, read on the first slab of the conversion.
     struct SlabTables;
@@ -111,7 +111,6 @@ private:
         Num number;
     };
     std::vector<Storey> stories_;
-    std::size_t pooledRows_ = 0;
 };
 
 }  // namespace kormand::driver

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "driver/conversion.hpp"
-#include "readers/grid.hpp"
 #include "siblings/siblings.hpp"
 #include "utils/emit.hpp"
 #include "utils/slab.hpp"
@@ -37,7 +36,7 @@ std::vector<const Row*> lookUp(const std::map<Key, std::vector<Row>>& table, con
 }  // namespace
 
 struct Conversion::SlabTables {
-    grid::GridLines grids;
+    readers::grid::GridLines grids;
     std::map<std::int64_t, std::vector<AdjBeamRow>> adjBeams;
     std::map<std::int64_t, std::vector<SlabPropRow>> props;
     std::map<std::pair<std::int64_t, std::int64_t>, std::vector<SlabHoleRow>> holes;
@@ -62,7 +61,7 @@ void Conversion::createSlabs(const StdFlrRow& stdFlr, double flrTk, ProductList&
 
         std::string failed;
         const auto cords = t.grids.cords(slab, failed);
-        if (!cords) grid::printGridLineError(failed);
+        if (!cords) readers::grid::printGridLineError(failed);
         // A slab without an id matches no row of the other tables.
         const bool hasId = !slab.ID.isNull();
         const std::int64_t id = slab.ID.whole().value_or(0);

@@ -10,7 +10,7 @@
 #include "readers/joints.hpp"
 #include "readers/rows.hpp"
 
-namespace kormand::beam {
+namespace kormand::readers::beam {
 
 // Every beam segment of the model, all standard floors, ordered by standard floor.
 std::vector<BeamRow> getBeams(py::handle conn);
@@ -22,7 +22,7 @@ double endLevel2(const BeamRow& beam);
 // End levels differ by less than half the plan length (a slope under 1 in 2).
 bool isHorizontal(const BeamRow& beam);
 // The in-line test of the joint topologies (readers/joints.hpp).
-using kormand::isColinear;
+using readers::isColinear;
 // `beams` are exactly two rows in line with each other (within 6 degrees) and
 // the first of them is at right angles (within 6 degrees) to `beam`.
 bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams);
@@ -36,13 +36,18 @@ struct BeamLink {
     const BeamRow* partner;
 };
 
-// A link that a host hands in as (joint id, partner row): it concerns end 1
-// when `joint` is the beam's Jt1ID, else end 2 when it is its Jt2ID. A joint
-// that is neither is a ValueError naming the beam, the joint and the partner.
-BeamLink linkAt(const BeamRow& beam, const Num& joint, const BeamRow& partner);
+// The links of a pair that a host hands in as (joint id, partner row): one at
+// each end of the beam at `joint` (end 1 when it is the beam's Jt1ID, end 2
+// when it is its Jt2ID, both when both are). Both beams of a link have an end
+// at its joint: a joint that is neither end joint of the beam, or of the
+// partner, is a ValueError naming that beam, the joint and the other beam.
+std::vector<BeamLink> linksAt(const BeamRow& beam, const Num& joint, const BeamRow& partner);
+// The same check without the links, for a host's call that takes two beams
+// and a joint.
+void requireLink(const BeamRow& beam, const Num& joint, const BeamRow& partner);
 
 // The beams joined to `beam` at its two ends, end 1 first, at most one per end;
 // none (no list at all) for an arc beam. `floor` indexes the beam's standard floor.
 std::optional<std::vector<BeamLink>> getConnectBeams(const BeamRow& beam, const FloorJoints& floor);
 
-}  // namespace kormand::beam
+}  // namespace kormand::readers::beam

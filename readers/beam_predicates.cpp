@@ -5,7 +5,7 @@
 #include "core/pytext.hpp"
 #include "readers/beam.hpp"
 
-namespace kormand::beam {
+namespace kormand::readers::beam {
 
 namespace {
 
@@ -39,11 +39,10 @@ bool isTwoPerp(const BeamRow& beam, std::span<const BeamRow* const> beams) {
 bool isRigid(const BeamRow& beam) {
     // Every beam's section text has items 1 and 2 (the items split at every
     // comma, untrimmed), whatever its material.
-    const std::vector<std::string> parts = beam.ShapeVal ? py_split(*beam.ShapeVal, ',') : std::vector<std::string>();
+    const std::vector<std::string> parts = py_split(requireText(beam, &BeamRow::ShapeVal, 1), ',');
     auto item = [&](std::size_t k) -> const std::string& { return listItem(beam, &BeamRow::ShapeVal, parts, k); };
-    if (!beam.ShapeVal) item(1);
     if (same_value(beam.Mat, Num::integer(10))) return true;
     return item(1) == "100" && item(2) == "100";
 }
 
-}  // namespace kormand::beam
+}  // namespace kormand::readers::beam

@@ -19,7 +19,7 @@
 
 #include "readers/beam.hpp"
 
-namespace kormand::beam {
+namespace kormand::readers::beam {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::optional<std::vector<BeamLink>> getConnectBeams(const BeamRow& beam, const 
     return links;
 }
 
-}  // namespace kormand::beam
+}  // namespace kormand::readers::beam

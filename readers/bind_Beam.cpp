@@ -6,16 +6,14 @@
 
 namespace py = pybind11;
 using namespace kormand;
+using namespace kormand::readers;
 
 namespace {
 
 // The links as the host sees them: (joint id, partner row), or None for an arc beam.
 py::object hostLinks(const BeamRow& beam, const std::optional<std::vector<beam::BeamLink>>& links) {
     if (!links) return py::none();
-    py::list out;
-    for (const beam::BeamLink& l : *links)
-        out.append(py::make_tuple(hostValue(beam, l.end == 1 ? &BeamRow::Jt1ID : &BeamRow::Jt2ID), l.partner->py.obj));
-    return out;
+    return readers::hostLinks(beam, *links, [](const beam::BeamLink& l) { return l.partner->py.obj; });
 }
 
 }  // namespace
@@ -24,7 +22,7 @@ PYBIND11_MODULE(Beam, m) {
     py::module_::import("App");
     m.doc() = "Beams of the model database: the reader, the beam predicates and the joint topology.";
 
-    m.def("getBeams", [](py::object conn) { return boundary::objects(beam::getBeams(conn)); }, py::arg("conn"));
+    m.def("getBeams", [](py::object conn) { return objects(beam::getBeams(conn)); }, py::arg("conn"));
 
     m.def("isHorizontal", [](py::object b) { return beam::isHorizontal(record<BeamRow>(b)); }, py::arg("beam"));
 
@@ -33,12 +31,9 @@ PYBIND11_MODULE(Beam, m) {
     m.def(
         "isTwoPerp",
         [](py::object b, py::object beams) {
-            if (py::len(beams) != 2) return false;
             const BeamRow row = record<BeamRow>(b);
-            const BeamRow first = record<BeamRow>(beams[py::int_(0)]);
-            const BeamRow second = record<BeamRow>(beams[py::int_(1)]);
-            const BeamRow* two[] = {&first, &second};
-            return beam::isTwoPerp(row, two);
+            const std::vector<BeamRow> rows = records<BeamRow>(beams);
+            return beam::isTwoPerp(row, pointers(rows));
         },
         py::arg("beam"), py::arg("beams"));
 
@@ -48,7 +43,7 @@ PYBIND11_MODULE(Beam, m) {
         "getConnectBeams",
         [](py::object b, py::object f_beams, py::object f_columns, py::object f_walls) {
             const BeamRow row = record<BeamRow>(b);
-            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            const HostFloor floor(f_beams, f_columns, f_walls);
             return hostLinks(row, beam::getConnectBeams(row, floor.joints));
         },
         py::arg("beam"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"));

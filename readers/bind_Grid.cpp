@@ -6,6 +6,7 @@
 
 namespace py = pybind11;
 using namespace kormand;
+using namespace kormand::readers;
 using grid::GridCord;
 using grid::GridPoint;
 using grid::PlanPoint;
@@ -31,16 +32,16 @@ py::list listOf(std::initializer_list<py::object> items) {
     return out;
 }
 
-double coordinate(py::handle p, std::size_t i) {
-    const py::object v = item(p, i);
-    if (!PyNumber_Check(v.ptr()) || PyUnicode_Check(v.ptr()))
-        throw py::type_error("a point coordinate must be a number, not " + py::repr(v).cast<std::string>());
-    return py::float_(v).cast<double>();
+// A point as the host passes it: its coordinates are numbers by the number rule (core/pyrow.hpp).
+PlanPoint planOf(py::handle p) {
+    const double x = hostNumber(item(p, 0), "the x of a point");
+    return {x, hostNumber(item(p, 1), "the y of a point"), 0.0};
 }
 
-PlanPoint planOf(py::handle p) { return {coordinate(p, 0), coordinate(p, 1), 0.0}; }
-
-PlanPoint spaceOf(py::handle p) { return {coordinate(p, 0), coordinate(p, 1), coordinate(p, 2)}; }
+PlanPoint spaceOf(py::handle p) {
+    const PlanPoint plan = planOf(p);
+    return {plan.x, plan.y, hostNumber(item(p, 2), "the z of a point")};
+}
 
 }  // namespace
 

@@ -6,24 +6,20 @@
 
 namespace py = pybind11;
 using namespace kormand;
+using namespace kormand::readers;
 
 namespace {
 
 py::list hostWallLinks(const WallRow& wall, const std::vector<vandrel::WallLink>& links) {
-    py::list out;
-    for (const vandrel::WallLink& l : links)
-        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), l.partner->py.obj));
-    return out;
+    return readers::hostLinks(wall, links, [](const vandrel::WallLink& l) { return l.partner->py.obj; });
 }
 
 py::list hostBeamLinks(const WallRow& wall, const std::vector<vandrel::WallBeamsLink>& links) {
-    py::list out;
-    for (const vandrel::WallBeamsLink& l : links) {
+    return readers::hostLinks(wall, links, [](const vandrel::WallBeamsLink& l) {
         py::list beams;
         for (const BeamRow* b : l.beams) beams.append(b->py.obj);
-        out.append(py::make_tuple(hostValue(wall, l.end == 1 ? &WallRow::Jt1ID : &WallRow::Jt2ID), beams));
-    }
-    return out;
+        return beams;
+    });
 }
 
 }  // namespace
@@ -32,13 +28,13 @@ PYBIND11_MODULE(Vandrel, m) {
     py::module_::import("App");
     m.doc() = "Walls of the model database: the wall and wall-opening readers and the wall joint topology.";
 
-    m.def("getVandrels", [](py::object conn) { return boundary::objects(vandrel::getVandrels(conn)); },
+    m.def("getVandrels", [](py::object conn) { return objects(vandrel::getVandrels(conn)); },
           py::arg("conn"));
 
     m.def(
         "getWallHoles",
         [](py::object conn, py::object stdFlrID, py::object gridID) {
-            return boundary::objects(vandrel::getWallHoles(conn, stdFlrID, gridID));
+            return objects(vandrel::getWallHoles(conn, stdFlrID, gridID));
         },
         py::arg("conn"), py::arg("stdFlrID"), py::arg("gridID"));
 
@@ -48,7 +44,7 @@ PYBIND11_MODULE(Vandrel, m) {
         "getConnectWalls",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
             const WallRow wall = record<WallRow>(w);
-            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            const HostFloor floor(f_beams, f_columns, f_walls);
             return hostWallLinks(wall, vandrel::getConnectWalls(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),
@@ -60,7 +56,7 @@ PYBIND11_MODULE(Vandrel, m) {
         "getConnectBeams",
         [](py::object w, py::object f_beams, py::object f_columns, py::object f_walls) {
             const WallRow wall = record<WallRow>(w);
-            const boundary::HostFloor floor(f_beams, f_columns, f_walls);
+            const HostFloor floor(f_beams, f_columns, f_walls);
             return hostBeamLinks(wall, vandrel::getConnectBeams(wall, floor.joints));
         },
         py::arg("wall"), py::arg("f_beams"), py::arg("f_columns"), py::arg("f_walls"),

@@ -10,11 +10,7 @@
 #include "readers/rows.hpp"
 #include "core/rows.hpp"
 
-namespace kormand::boundary {
-
-using kormand::objects;
-using kormand::pointers;
-using kormand::records;
+namespace kormand::readers {
 
 // A standard floor as the host passes it (its beams, columns and walls) and its
 // joint index, built for one call.
@@ -33,4 +29,19 @@ struct HostFloor {
     HostFloor& operator=(const HostFloor&) = delete;
 };
 
-}  // namespace kormand::boundary
+// The joint id of end `end` of a link's member, as the host gave it in the row.
+template <class Row>
+py::object hostJoint(const Row& row, int end) {
+    return hostValue(row, endJoint<Row>(end));
+}
+
+// A member's links as the host sees them: (joint id, partner) pairs, end 1
+// first, `partner(link)` the host's object of what the link joins it to.
+template <class Row, class Link, class Partner>
+py::list hostLinks(const Row& member, const std::vector<Link>& links, Partner&& partner) {
+    py::list out;
+    for (const Link& l : links) out.append(py::make_tuple(hostJoint(member, l.end), partner(l)));
+    return out;
+}
+
+}  // namespace kormand::readers

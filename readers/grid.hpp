@@ -12,7 +12,7 @@
 #include "core/pyrow.hpp"
 #include "core/rows.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 // A joint as an outline point: plan x, y and the joint's vertical offset, the
 // numbers as stored (None for a joint that is missing). An arc centre is
@@ -42,7 +42,9 @@ struct GridCord {
 // An outline as the host passes it (as getCordByGrids hands it over): entries
 // of two points (a straight edge) or three (centre, start, end), each point
 // (X, Y, HDiff). The host's entries carry no grid-line id. An entry or a point
-// of another length is a ValueError that quotes it.
+// of another length is a ValueError that quotes it. A value is read as the
+// readers hand it out (None for a missing joint, nan for one whose value is no
+// number); a text is the number rule's ValueError naming it (core/pyrow.hpp).
 std::vector<GridCord> hostOutline(py::handle entries);
 
 // The slab's grid lines, one entry per id of `gridsID` (integers, each followed
@@ -113,4 +115,4 @@ PlanPoint centerXY(const std::vector<PlanPoint>& points);
 // direction of -x; points at equal angles keep their order.
 std::vector<std::size_t> sortPoints(const std::vector<PlanPoint>& points);
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

@@ -3,7 +3,7 @@
 
 #include "readers/grid.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 namespace {
 
@@ -19,7 +19,12 @@ GridCord hostEntry(py::handle entry) {
         const py::object p = item(entry, k);
         if (py::len(p) != 3)
             throw py::value_error("an outline point is (X, Y, HDiff): " + py::str(p).cast<std::string>());
-        c.points.push_back({to_num(item(p, 0)), to_num(item(p, 1)), to_num(item(p, 2))});
+        // The values as the outline readers hand them out: None for a missing
+        // joint, nan for one whose value is no number; a text is the number
+        // rule's error.
+        const Num x = hostNum(item(p, 0), "the X of an outline point");
+        const Num y = hostNum(item(p, 1), "the Y of an outline point");
+        c.points.push_back({x, y, hostNum(item(p, 2), "the HDiff of an outline point")});
     }
     return c;
 }
@@ -32,4 +37,4 @@ std::vector<GridCord> hostOutline(py::handle entries) {
     return out;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

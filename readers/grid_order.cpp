@@ -8,9 +8,10 @@
 // disc), or two half circles (a disc), chain like any other outline.
 #include <algorithm>
 
+#include "core/names.hpp"
 #include "readers/grid.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 bool samePoint(const GridPoint& a, const GridPoint& b) {
     return same_value(a.x, b.x) && same_value(a.y, b.y) && same_value(a.z, b.z);
@@ -25,7 +26,7 @@ GridCord GridCord::reversed() const {
     return r;
 }
 
-void printGridLineError(const std::string& id) { py::print("ID " + id + "网格线未定义或有错误"); }
+void printGridLineError(const std::string& id) { py::print(gridLineLine(id)); }
 
 namespace {
 
@@ -147,4 +148,4 @@ EdgeOrder orderEdges(const std::vector<GridCord>& cords) {
     return order;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

@@ -5,7 +5,7 @@
 
 #include "readers/grid.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 bool IsIdenticalPoint(const PlanPoint& p1, const PlanPoint& p2) {
     const double dx = p1.x - p2.x, dy = p1.y - p2.y;
@@ -30,4 +30,4 @@ std::vector<std::size_t> sortPoints(const std::vector<PlanPoint>& points) {
     return order;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

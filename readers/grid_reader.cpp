@@ -4,7 +4,7 @@
 #include "core/pytext.hpp"
 #include "core/sql.hpp"
 
-namespace kormand::grid {
+namespace kormand::readers::grid {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::optional<std::vector<GridCord>> getCordByGrids(py::handle conn, const Text&
     return cords;
 }
 
-}  // namespace kormand::grid
+}  // namespace kormand::readers::grid

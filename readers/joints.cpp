@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-namespace kormand {
+namespace kormand::readers {
 
 app::Vector planVector(const BeamRow& b) {
     const double x1 = finite(b, &BeamRow::X1), y1 = finite(b, &BeamRow::Y1);
@@ -16,6 +16,13 @@ app::Vector planVector(const WallRow& w) {
     const double x1 = finite(w, &WallRow::X1), y1 = finite(w, &WallRow::Y1);
     const double x2 = finite(w, &WallRow::X2), y2 = finite(w, &WallRow::Y2);
     return {x2 - x1, y2 - y1, 0.0};
+}
+
+app::Vector arcCentre(const BeamRow& b) {
+    if (b.X0.isNull() || b.Y0.isNull()) noPlanPoint(memberOf(b), negated(b.ArcJt), "the centre of its arc");
+    const double x0 = finite(b, &BeamRow::X0);
+    const double y0 = finite(b, &BeamRow::Y0);
+    return {x0, y0, 0.0};
 }
 
 bool isColinear(const app::Vector& v0, const app::Vector& v1) {
@@ -69,4 +76,4 @@ const FloorJoints::Joint& FloorJoints::at(const Num& id) const {
     return it == joints_.end() ? empty_ : it->second;
 }
 
-}  // namespace kormand
+}  // namespace kormand::readers

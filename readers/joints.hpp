@@ -14,7 +14,7 @@
 #include "readers/rows.hpp"
 #include "core/rows.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 // Direction in plan from end 1 to end 2 (for an arc member its chord). Every
 // number a computation reads of a row is a finite number, or an error naming
@@ -22,10 +22,22 @@ namespace kormand {
 app::Vector planVector(const BeamRow& beam);
 app::Vector planVector(const WallRow& wall);
 
+// The field of a beam or wall row that holds the joint id of its end `end`
+// (1: Jt1ID, 2: Jt2ID).
+template <class Row>
+Num Row::*endJoint(int end) {
+    return end == 1 ? &Row::Jt1ID : &Row::Jt2ID;
+}
+
 // Two members are in line when their plan vectors lie within 22.5 degrees of
 // parallel or of opposite (both bounds strict); a zero-length vector is in line
 // with every vector.
 bool isColinear(const app::Vector& v0, const app::Vector& v1);
+
+// The centre of an arc beam in plan (z = 0): its centre joint's X and Y. A
+// centre joint without a plan point is the error of core/finite.hpp's
+// noPlanPoint; a coordinate that is not a finite number, the error naming it.
+app::Vector arcCentre(const BeamRow& beam);
 
 // The arc marker (tblAxis.Jt1ID): negative on an arc, positive on a straight axis.
 double arcMarker(const BeamRow& beam);
@@ -72,4 +84,4 @@ private:
     const BeamRow* beamWithoutArcMarker_ = nullptr;
 };
 
-}  // namespace kormand
+}  // namespace kormand::readers

@@ -1,6 +1,10 @@
 // Joint links as a host hands them in: which end of the member a link
 // concerns. The topologies (beam_topology.cpp, wall_topology.cpp) make their
 // links at a known end; a link made by hand is placed here, by its joint id.
+//
+// One rule holds for both members of a link: each has an end at the link's
+// joint. A member whose two ends share that joint is linked at both ends, as
+// the topologies link it.
 #include <string>
 #include <utility>
 
@@ -8,43 +12,68 @@
 #include "readers/beam.hpp"
 #include "readers/vandrel.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 namespace {
 
-// 1 when `joint` is the member's end-1 joint, else 2 when it is its end-2
-// joint (a member whose ends share one joint takes its links at end 1). A
-// joint that is neither belongs to no end of the member: an error naming the
-// member and what the link joins it to (`partners()`).
-template <class Names>
-int endAt(const Member& member, const Num& jt1, const Num& jt2, const Num& joint, Names&& partners) {
-    if (same_value(joint, jt1)) return 1;
-    if (same_value(joint, jt2)) return 2;
-    throw py::value_error(member.name() + ": joint " + joint.str() + " of its link to " + partners() +
-                          " is neither of its end joints (" + jt1.str() + ", " + jt2.str() + ")");
+// The ends of `member` at `joint`: end 1, end 2, or both. A joint that is
+// neither of its end joints is an error naming the member, the joint and what
+// the link joins it to (`partners()`).
+template <class Row, class Names>
+std::vector<int> endsAt(const Row& member, const Num& joint, Names&& partners) {
+    std::vector<int> ends;
+    if (same_value(joint, member.Jt1ID)) ends.push_back(1);
+    if (same_value(joint, member.Jt2ID)) ends.push_back(2);
+    if (ends.empty())
+        throw py::value_error(memberOf(member).name() + ": joint " + joint.str() + " of its link to " + partners() +
+                              " is neither of its end joints (" + member.Jt1ID.str() + ", " + member.Jt2ID.str() +
+                              ")");
+    return ends;
+}
+
+// Checks that both members of a link have an end at its joint.
+template <class Row, class Partner>
+std::vector<int> linkedEnds(const Row& member, const Num& joint, const Partner& partner) {
+    const std::vector<int> ends = endsAt(member, joint, [&] { return memberOf(partner).name(); });
+    endsAt(partner, joint, [&] { return memberOf(member).name(); });
+    return ends;
 }
 
 }  // namespace
 
-beam::BeamLink beam::linkAt(const BeamRow& beam, const Num& joint, const BeamRow& partner) {
-    auto names = [&] { return Member{MemberKind::Beam, partner.BeamID}.name(); };
-    return {endAt({MemberKind::Beam, beam.BeamID}, beam.Jt1ID, beam.Jt2ID, joint, names), joint, &partner};
+void beam::requireLink(const BeamRow& beam, const Num& joint, const BeamRow& partner) {
+    linkedEnds(beam, joint, partner);
 }
 
-vandrel::WallLink vandrel::linkAt(const WallRow& wall, const Num& joint, const WallRow& partner) {
-    auto names = [&] { return Member{MemberKind::Wall, partner.WallID}.name(); };
-    return {endAt({MemberKind::Wall, wall.WallID}, wall.Jt1ID, wall.Jt2ID, joint, names), joint, &partner};
+void vandrel::requireLink(const WallRow& wall, const Num& joint, const WallRow& partner) {
+    linkedEnds(wall, joint, partner);
 }
 
-vandrel::WallBeamsLink vandrel::linkAt(const WallRow& wall, const Num& joint, std::vector<const BeamRow*> beams) {
-    auto names = [&] {
+std::vector<beam::BeamLink> beam::linksAt(const BeamRow& beam, const Num& joint, const BeamRow& partner) {
+    std::vector<BeamLink> links;
+    for (const int end : linkedEnds(beam, joint, partner)) links.push_back({end, joint, &partner});
+    return links;
+}
+
+std::vector<vandrel::WallLink> vandrel::linksAt(const WallRow& wall, const Num& joint, const WallRow& partner) {
+    std::vector<WallLink> links;
+    for (const int end : linkedEnds(wall, joint, partner)) links.push_back({end, joint, &partner});
+    return links;
+}
+
+std::vector<vandrel::WallBeamsLink> vandrel::linksAt(const WallRow& wall, const Num& joint,
+                                                      const std::vector<const BeamRow*>& beams) {
+    const std::vector<int> ends = endsAt(wall, joint, [&] {
         if (beams.empty()) return std::string("no beam");
         std::string out;
-        for (const BeamRow* b : beams) out += (out.empty() ? "" : ", ") + Member{MemberKind::Beam, b->BeamID}.name();
+        for (const BeamRow* b : beams) out += (out.empty() ? "" : ", ") + memberOf(*b).name();
         return out;
-    };
-    const int end = endAt({MemberKind::Wall, wall.WallID}, wall.Jt1ID, wall.Jt2ID, joint, names);
-    return {end, joint, std::move(beams)};
+    });
+    const Member name = memberOf(wall);
+    for (const BeamRow* b : beams) endsAt(*b, joint, [&] { return name.name(); });
+    std::vector<WallBeamsLink> links;
+    for (const int end : ends) links.push_back({end, joint, beams});
+    return links;
 }
 
-}  // namespace kormand
+}  // namespace kormand::readers

@@ -2,7 +2,7 @@
 
 #include "core/sql.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 namespace {
 
@@ -78,4 +78,4 @@ const RowLayout<WallHoleRow> WallHoleRow::layout{
      {"d.B", &WallHoleRow::B},
      {"d.H", &WallHoleRow::H}}};
 
-}  // namespace kormand
+}  // namespace kormand::readers

@@ -6,7 +6,7 @@
 
 #include "core/pyrow.hpp"
 
-namespace kormand {
+namespace kormand::readers {
 
 // One beam segment (Beam.getBeams).
 struct BeamRow {
@@ -37,4 +37,4 @@ struct WallHoleRow {
     static const RowLayout<WallHoleRow> layout;
 };
 
-}  // namespace kormand
+}  // namespace kormand::readers

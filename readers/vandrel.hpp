@@ -8,7 +8,7 @@
 #include "readers/joints.hpp"
 #include "readers/rows.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 // Every wall segment of the model, all standard floors, ordered by standard floor.
 std::vector<WallRow> getVandrels(py::handle conn);
@@ -18,7 +18,14 @@ std::vector<WallRow> getVandrels(py::handle conn);
 std::vector<WallHoleRow> getWallHoles(py::handle conn, py::handle stdFlrID, py::handle gridID);
 
 // The in-line test of the joint topologies (readers/joints.hpp).
-using kormand::isColinear;
+using readers::isColinear;
+
+// A wall stands between the joints of its grid line: the error, naming the
+// wall in the database's terms, when its grid line is missing, an end of it
+// has no joint, or a joint has no plan point (core/finite.hpp). Checked before
+// the wall's ends are read, by the conversion for every wall of a standard
+// floor and by the builders the host calls.
+void requireEnds(const WallRow& wall);
 
 // The wall met at an angle at one end of a wall.
 struct WallLink {
@@ -34,15 +41,20 @@ struct WallBeamsLink {
     std::vector<const BeamRow*> beams;
 };
 
-// Links that a host hands in as (joint id, wall row) or (joint id, beam rows):
-// a link concerns end 1 when `joint` is the wall's Jt1ID, else end 2 when it is
-// its Jt2ID. A joint that is neither is a ValueError naming the wall, the joint
-// and the members the link joins it to.
-WallLink linkAt(const WallRow& wall, const Num& joint, const WallRow& partner);
-WallBeamsLink linkAt(const WallRow& wall, const Num& joint, std::vector<const BeamRow*> beams);
+// The links of a pair that a host hands in as (joint id, wall row) or (joint
+// id, beam rows): one at each end of the wall at `joint` (end 1 when it is the
+// wall's Jt1ID, end 2 when it is its Jt2ID, both when both are). Every member
+// of a link has an end at its joint: a joint that is neither end joint of the
+// wall, or of a member joined to it, is a ValueError naming that member, the
+// joint and the members on the other side of the link.
+std::vector<WallLink> linksAt(const WallRow& wall, const Num& joint, const WallRow& partner);
+std::vector<WallBeamsLink> linksAt(const WallRow& wall, const Num& joint, const std::vector<const BeamRow*>& beams);
+// The same check without the links, for a host's call that takes two walls and
+// a joint.
+void requireLink(const WallRow& wall, const Num& joint, const WallRow& partner);
 
 // At most one link per end, end 1 first. `floor` indexes the wall's standard floor.
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor);
 std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoints& floor);
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

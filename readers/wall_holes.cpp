@@ -5,7 +5,7 @@
 
 #include "core/sql.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 std::size_t WallHoleIndex::KeyHash::operator()(const std::pair<std::int64_t, std::int64_t>& k) const noexcept {
     const std::size_t a = std::hash<std::int64_t>()(k.first), b = std::hash<std::int64_t>()(k.second);
@@ -44,4 +44,4 @@ WallHoleIndex readAllWallHoles(py::handle conn) {
     return index;
 }
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

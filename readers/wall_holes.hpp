@@ -12,7 +12,7 @@
 
 #include "readers/rows.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 class WallHoleIndex {
 public:
@@ -46,4 +46,4 @@ private:
 // wall is built, not for a model without walls.
 WallHoleIndex readAllWallHoles(py::handle conn);
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

@@ -13,13 +13,13 @@
 //   straight beams with an end there, those in line left out         those beams, if any
 #include "readers/vandrel.hpp"
 
-namespace kormand::vandrel {
+namespace kormand::readers::vandrel {
 
 std::vector<WallLink> getConnectWalls(const WallRow& wall, const FloorJoints& floor) {
     const app::Vector d = planVector(wall);
     std::vector<WallLink> links;
     for (const int end : {1, 2}) {
-        const Num& j = end == 1 ? wall.Jt1ID : wall.Jt2ID;
+        const Num& j = wall.*endJoint<WallRow>(end);
         const FloorJoints::Joint& joint = floor.at(j);
         if (joint.column6) continue;
         const WallRow* other = nullptr;
@@ -41,7 +41,7 @@ std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoint
     const app::Vector d = planVector(wall);
     std::vector<WallBeamsLink> links;
     for (const int end : {1, 2}) {
-        const Num& j = end == 1 ? wall.Jt1ID : wall.Jt2ID;
+        const Num& j = wall.*endJoint<WallRow>(end);
         const FloorJoints::Joint& joint = floor.at(j);
         bool continued = false;  // another wall continues this one at the joint
         for (const WallRow* w : joint.walls) {
@@ -63,4 +63,4 @@ std::vector<WallBeamsLink> getConnectBeams(const WallRow& wall, const FloorJoint
     return links;
 }
 
-}  // namespace kormand::vandrel
+}  // namespace kormand::readers::vandrel

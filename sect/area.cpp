@@ -10,7 +10,7 @@
 
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -160,4 +160,4 @@ double get_Area(py::handle profileHandle) {
     throw py::key_error(type);
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

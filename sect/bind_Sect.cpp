@@ -4,31 +4,24 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cmath>
-#include <limits>
 
 #include "sect/sect.hpp"
 #include "core/ifc.hpp"
+#include "core/pyrow.hpp"
 
 namespace py = pybind11;
+namespace app = kormand::app;
+namespace sect = kormand::sect;
 using app::Vector;
 using kormand::IfcFile;
 using kormand::IfcSection;
 
 namespace {
 
-// A kind code as a number; anything that is not a number (a text) equals no code.
-double kindCode(py::handle kind) {
-    if (!PyNumber_Check(kind.ptr())) return std::numeric_limits<double>::quiet_NaN();
-    PyObject* f = PyNumber_Float(kind.ptr());
-    if (!f) {
-        PyErr_Clear();
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const double d = PyFloat_AS_DOUBLE(f);
-    Py_DECREF(f);
-    return d;
-}
+// A kind code as a number by the number rule (core/pyrow.hpp): None and nan
+// equal no code, as a section row without a kind; a text is the ValueError
+// naming it.
+double kindCode(py::handle kind) { return kormand::hostNum(kind, "the kind code").v; }
 
 // Binds a builder: the IFC file first, then its dimensions.
 template <auto Builder, typename... Dims>

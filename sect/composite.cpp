@@ -4,7 +4,7 @@
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -68,4 +68,4 @@ py::object Double_U_Section(const IfcFile& f, double web, double height, double 
                      });
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

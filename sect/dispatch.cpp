@@ -8,7 +8,7 @@
 #include "sect/kinds.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 py::list makeProfiles(const IfcFile& f, double kind, const std::string& shapeValue) {
     const SectionKind* row = sectionKind(kind);
@@ -35,4 +35,4 @@ py::list makeProfiles(const IfcFile& f, double kind, const std::string& shapeVal
     return profiles;
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -2,7 +2,7 @@
 
 #include "core/pytext.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 std::string profileName(const char* prefix, std::initializer_list<double> values) {
     std::string name = prefix;
@@ -48,4 +48,4 @@ py::object derivedProfile(const IfcFile& f, const py::object& name, const py::ob
     return f.create("IfcDerivedProfileDef", kArea, name, parent, op);
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -13,7 +13,7 @@
 #include "app/vector.hpp"
 #include "core/ifc.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace py = pybind11;
 using app::Vector;
@@ -71,4 +71,4 @@ py::object transformOperator(const IfcFile& f, const Placing& placing);
 // unnamed copy.
 py::object derivedProfile(const IfcFile& f, const py::object& name, const py::object& parent, const Placing& placing);
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -8,7 +8,7 @@
 #include "sect/sect.hpp"
 #include "sect/sizes.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -263,13 +263,9 @@ void readItems(const SectionKind& row, const std::string& shapeValue, double* p,
     const std::vector<std::string> items = kormand::py_split(shapeValue, ',');
     // "nan" and "inf" read as numbers, but no IFC attribute or coordinate
     // takes them: refused here, before any entity is made.
-    for (int i = 1; i <= row.items; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (const std::optional<double> v = kormand::finiteItem(items, k))
-            p[i] = *v;
-        else
-            kormand::notFiniteItem(member, shapeValueField(member), &shapeValue, items, k);
-    }
+    for (int i = 1; i <= row.items; ++i)
+        p[i] = kormand::itemValue(items, static_cast<std::size_t>(i), member, shapeValueField(member),
+                                  [&] { return std::optional<std::string>(shapeValue); });
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -17,7 +17,7 @@
 #include "core/ifc.hpp"
 #include "core/names.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace py = pybind11;
 
@@ -68,4 +68,4 @@ void readItems(const SectionKind& kind, const std::string& shapeValue, double* p
 // plain ShapeVal where no member is named.
 kormand::FieldName shapeValueField(const kormand::Member& member);
 
-}  // namespace sect
+}  // namespace kormand::sect

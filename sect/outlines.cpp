@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "sect/entities.hpp"
+#include "core/pytext.hpp"
 #include "sect/sect.hpp"
+#include "sect/sizes.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -181,22 +183,21 @@ py::object U_Section_Ex(const IfcFile& f, double web, double height, double top_
     return closedProfile(f, profileName("U_", {web, height, top_width, top_thick, bot_width, bot_thick}), corners);
 }
 
+void requirePolygonEdges(double edgeCount) {
+    if (!sizes::polygonEdges(edgeCount))
+        throw py::value_error("a regular polygon's edge count is a whole number from 3 to " +
+                              kormand::py_format_0f(sizes::kMostPolygonEdges) + ", not " +
+                              kormand::py_float_repr(edgeCount));
+}
+
 // A regular polygon centred on the origin, its first corner on +x, the others
-// counter-clockwise; the corners are 2*pi/edgeCount apart and there are
-// edgeCount rounded down of them.
+// counter-clockwise, 2*pi/edgeCount apart.
 py::object NGon_Section(const IfcFile& f, double diameter, double edgeCount) {
-    if (edgeCount == 0.0) {
-        PyErr_SetString(PyExc_ZeroDivisionError, "float division by zero");
-        throw py::error_already_set();
-    }
-    const double count = std::floor(edgeCount);
-    if (!(count >= 3.0) || !std::isfinite(count))
-        throw py::value_error("NGon_Section: a regular polygon needs a finite edgeCount of at least 3, got " +
-                              py::repr(py::float_(edgeCount)).cast<std::string>());
+    requirePolygonEdges(edgeCount);
     const double angle = M_PI * 2 / edgeCount;
     const Vector start(1, 0, 0);
     Outline corners;
-    for (long i = 0; i < static_cast<long>(count); ++i) {
+    for (long i = 0; i < static_cast<long>(edgeCount); ++i) {
         Vector v = app::DraftVecUtils::rotate(start, angle * static_cast<double>(i));
         v = v * diameter;
         v = v / 2;
@@ -205,4 +206,4 @@ py::object NGon_Section(const IfcFile& f, double diameter, double edgeCount) {
     return closedProfile(f, profileName("NGon_", {diameter, edgeCount}), corners);
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -6,7 +6,7 @@
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 // Coordinates of every vertex in the plane's frame. A vertex on the far side of
 // the x axis from vy gets a negative y.
@@ -40,4 +40,4 @@ py::object Polygon_Section(const IfcFile& f, const Vector& v0, const std::vector
     return f.create("IfcArbitraryClosedProfileDef", kArea, py::none(), outline);
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -18,7 +18,7 @@
 #include "app/vector.hpp"
 #include "core/ifc.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace py = pybind11;
 using app::Vector;
@@ -72,9 +72,12 @@ py::object TI_Section(const IfcFile& f, double B, double H, double T, double F, 
                       double P);
 py::object U_Section_Ex(const IfcFile& f, double web, double height, double top_width, double top_thick,
                         double bot_width, double bot_thick);
-// A regular polygon; edgeCount 0 is a ZeroDivisionError, any other count that
-// does not round down to at least 3 edges a ValueError.
+// A regular polygon. An edge count that is not a whole number from 3 to 360
+// (sect/sizes.hpp polygonEdges) is the ValueError of requirePolygonEdges.
 py::object NGon_Section(const IfcFile& f, double diameter, double edgeCount);
+// The error for a regular polygon's edge count that breaks its rule, naming
+// the count; nothing for a sound one.
+void requirePolygonEdges(double edgeCount);
 
 // Built-up sections: placed copies of simpler profiles.
 py::object Comp1_Section(const IfcFile& f, double B, double H, double U, double T, double D, double F);
@@ -94,4 +97,4 @@ std::vector<std::pair<double, double>> polygonCoordinates(const Vector& v0, cons
 // other type is a KeyError naming it.
 double get_Area(py::handle profile);
 
-}  // namespace sect
+}  // namespace kormand::sect

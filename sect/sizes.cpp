@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sect::sizes {
+namespace kormand::sect::sizes {
 
 // ---------------------------------------------------------------- parameterised profiles
 
@@ -128,11 +128,12 @@ bool U_Section_Ex(double web, double height, double top_width, double top_thick,
            top_thick + bot_thick < height;
 }
 
-// A diameter above 0 and a whole number of edges from 3 to kMostPolygonEdges.
-bool NGon_Section(double diameter, double edgeCount) {
-    return diameter / 2 > 0 && edgeCount == std::floor(edgeCount) && edgeCount >= 3 &&
-           edgeCount <= kMostPolygonEdges;
+bool polygonEdges(double edgeCount) {
+    return edgeCount == std::floor(edgeCount) && edgeCount >= 3 && edgeCount <= kMostPolygonEdges;
 }
+
+// A diameter above 0 and a whole number of edges from 3 to kMostPolygonEdges.
+bool NGon_Section(double diameter, double edgeCount) { return diameter / 2 > 0 && polygonEdges(edgeCount); }
 
 // ---------------------------------------------------------------- built-up sections
 
@@ -161,4 +162,4 @@ bool Double_U_Section(double web, double height, double top_width, double top_th
     return U_Section_Ex(web, height, top_width, top_thick, bot_width, bot_thick) && dist >= 0;
 }
 
-}  // namespace sect::sizes
+}  // namespace kormand::sect::sizes

@@ -15,11 +15,14 @@
 // Plain values only: no Python, no lock.
 #pragma once
 
-namespace sect::sizes {
+namespace kormand::sect::sizes {
 
 // The most edges a regular polygon (kind 4) may have; its edge count is a
 // whole number from 3 to this.
 inline constexpr double kMostPolygonEdges = 360;
+// Whether `edgeCount` is such a count: the one rule of a regular polygon's
+// edges, for its size check, its outline and its depth.
+bool polygonEdges(double edgeCount);
 
 // Parameterised profiles.
 bool Rect_Section(double b, double h);
@@ -55,4 +58,4 @@ bool Comp2_Section(double B, double H, double U, double T, double D, double F);
 bool Double_U_Section(double web, double height, double top_width, double top_thick, double bot_width,
                       double bot_thick, double dist);
 
-}  // namespace sect::sizes
+}  // namespace kormand::sect::sizes

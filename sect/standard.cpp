@@ -3,7 +3,7 @@
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 py::object Rect_Section(const IfcFile& f, double b, double h) {
     py::object position = placementAtOrigin(f);
@@ -42,4 +42,4 @@ py::object I_Section(const IfcFile& f, double W, double D, double tw, double tf,
                     radius(f, r));
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

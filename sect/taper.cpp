@@ -5,7 +5,7 @@
 #include "sect/kinds.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool hasTaperSects(py::handle conn) {
     return false;
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -7,7 +7,7 @@
 #include "sect/entities.hpp"
 #include "sect/sect.hpp"
 
-namespace sect {
+namespace kormand::sect {
 
 // The T turned upside down: flange at the bottom, web above it.
 py::object T_Section(const IfcFile& f, double W, double D, double tw, double tf, double r) {
@@ -60,4 +60,4 @@ py::object L_Section_Ex(const IfcFile& f, double W_, double D_, double tw, doubl
                           Placing{0.0, 0.0, W_ < 0, D_ < 0});
 }
 
-}  // namespace sect
+}  // namespace kormand::sect

@@ -61,6 +61,15 @@ py::list getAdjacentBeams(py::handle conn, py::handle slabID) {
                          py::make_tuple(slabID));
 }
 
+void requireEnds(const CantiSlabRow& cs) {
+    const bool end1 = !cs.X1.isNull() && !cs.Y1.isNull(), end2 = !cs.X2.isNull() && !cs.Y2.isNull();
+    if (end1 && end2) return;
+    const Member member = memberOf(cs);
+    // Neither joint nor axis: the grid line itself is not there.
+    if (!end1 && cs.X2.isNull() && cs.Y2.isNull() && cs.ArcJt.isNull()) missingGridLine(member, cs.GridID);
+    noPlanPoint(member, Num{}, endOfGridLine(end1 ? 2 : 1, cs.GridID));
+}
+
 std::vector<Keyed<SlabHoleRow, 1>> getSlabHolesOfModel(py::handle conn) {
     constexpr std::array<KeyColumn, 1> keys{{{"StdFlrID", "tblSlabHole"}}};
     return keyedRecords<SlabHoleRow>(sql::fetchAll(conn, selectRows<SlabHoleRow>(keys) + " ORDER BY ID"), keys);

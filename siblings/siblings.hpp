@@ -40,6 +40,13 @@ py::list getCantiSlabs(py::handle conn);
 py::list getSlabHoles(py::handle conn, py::handle stdFlrID, py::handle slabID);
 py::list getAdjacentBeams(py::handle conn, py::handle slabID);
 
+// A cantilever slab stands beside its grid line, between its joints: the
+// error, naming the cantilever in the database's terms, when its grid line is
+// missing or a joint of it has no plan point (core/finite.hpp). Checked
+// before its ends are read, by the conversion for every cantilever of a
+// standard floor and by the builder the host calls.
+void requireEnds(const CantiSlabRow& cs);
+
 // The same rows for every slab of the model at once, as records, for a
 // conversion that looks them up by slab instead of asking per slab; in the
 // per-slab order, each opening keyed by its standard floor (its slab is its

@@ -125,11 +125,6 @@ def test_a_tapered_arc_beam_has_no_profile_under_ifc2x3(ifc2x3, capsys):
     assert capsys.readouterr().out == "Beam_7, 截面类型22未定义\n"
 
 
-def test_an_arc_beam_without_its_centre_is_an_error_naming_it(f):
-    with pytest.raises(ValueError, match=r"^Beam_7: the X of its centre joint 5 is not a finite number: None$"):
-        build(f, arc_row(7, (R, 0), (0, R), centre=(None, 0)))
-
-
 # ---------------------------------------------------------------- haunched beams
 
 def outline(profile):

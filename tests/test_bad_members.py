@@ -45,13 +45,6 @@ def test_a_coordinate_that_overflows_names_the_member(tmp_path, mt):
     assert not (tmp_path / "o.ifc").exists()
 
 
-def test_an_infinite_field_names_the_member_and_the_field(tmp_path):
-    db = model(tmp_path / "m.db")
-    db.beam(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.beam_sect(1, "1,300,600"), ecc=float("inf"))
-    with pytest.raises(ValueError, match=r"Beam_1: Ecc is not a finite number"):
-        convert(db, tmp_path / "o.ifc")
-
-
 # Every builder the host calls with a standard-floor row reads its storey height
 # the same way, first of the numbers it checks.
 BUILDERS = {
@@ -71,3 +64,32 @@ BUILDERS = {
 def test_a_storey_height_that_is_not_a_finite_number_names_the_standard_floor(ifc2x3, builder, height, text):
     with pytest.raises(ValueError, match=r"^standard floor 1: Height is not a finite number: %s$" % text):
         builder(ifc2x3, std_flr_row(height))
+
+
+# A member whose grid line or joint is missing, as the host's builders are
+# handed it: named in the database's terms, as the conversion names it
+# (test_bad_model_input.py), before any of its numbers is read (the openings
+# of such a wall: test_wall_holes.py).
+MISSING = {
+    "a wall's grid line": (lambda f: Utils.CreateWall(f, wall_row(5, (None, None), (None, None), None, None, grid=99,
+                                                               b=None), std_flr_row(), [], []),
+                           "Wall_5: its grid line 99 is missing"),
+    "a wall's joint": (lambda f: Utils.CreateWall(f, wall_row(5, (None, None), (6000, 0), 77, 2, grid=88),
+                                                  std_flr_row(), [], []),
+                       "Wall_5: joint 77 (end 1 of its grid line 88) has no plan point (X, Y)"),
+    "a cantilever slab's joint": (
+        lambda f: Utils.CreateCantiSlab(f, canti_slab_row(5, (None, None), (6000, 0), grid=88), std_flr_row(),
+                                        120.0, []),
+        "CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)"),
+    "an arc beam's centre joint": (
+        lambda f: Utils.CreateBeam(f, beam_row(7, (5000, 0), (0, 5000), 1, 2, arc=-5, centre=(None, 0)),
+                                   std_flr_row(), []),
+        "Beam_7: joint 5 (the centre of its arc) has no plan point (X, Y)"),
+}
+
+
+@pytest.mark.parametrize("call, message", MISSING.values(), ids=list(MISSING))
+def test_a_missing_grid_line_or_joint_is_named_by_the_hosts_builders_as_by_the_conversion(ifc4, call, message):
+    with pytest.raises(ValueError) as e:
+        call(ifc4)
+    assert str(e.value) == message

@@ -71,6 +71,13 @@ def line_without_joint(db):
     return db.add("tblGrid", ID=88, StdFlrID=db.sf, Jt1ID=77, Jt2ID=end2, AxisID=axis)
 
 
+def arc_without_centre(db):
+    """An arc grid line from (5000, 0) to (0, 5000) about joint 999, which does not exist."""
+    j1, j2 = db.joint(5000, 0), db.joint(0, 5000)
+    axis = db.add("tblAxis", Jt1ID=-999, Jt2ID=j2)
+    return db.add("tblGrid", StdFlrID=db.sf, Jt1ID=j1, Jt2ID=j2, AxisID=axis)
+
+
 def skip(change, printed, kept=(("Slab_1",) + SLAB,)):
     """A row that converts: the printed lines, and the elements kept as
     (name, type, volume, lowest corner, highest corner)."""
@@ -168,6 +175,9 @@ MEMBER_ROWS = {
     "a joint of a cantilever's grid line is missing": fail(
         lambda db: db.canti_slab(db.sf, line_without_joint(db), 1500, id=5),
         exactly("CantiSlab_5: the joint at end 1 of its grid line 88 has no plan point (X, Y)")),
+    "the centre joint of an arc beam is missing": fail(
+        lambda db: db.beam(db.sf, arc_without_centre(db), db.beam_sect(1, BEAM), id=5),
+        exactly("Beam_5: joint 999 (the centre of its arc) has no plan point (X, Y)")),
     # sizes that overflow or round away: named, not a section text naming nothing
     "a cantilever width of 1e308": fail(cantilever(width=1e308), strip(width=1e308, size="inf by 6000.0")),
     "a cantilever length of 1e308": fail(cantilever(length=1e308), strip(length=1e308, size="1500.0 by inf")),
@@ -329,6 +339,7 @@ FIELDS = {
                              "Column_3: the X of its joint 50"),
     "a brace's Rotation": (a_brace, column("tblBraceSeg", "Rotation"), "Brace_5: Rotation"),
     "a wall's HDiffB": (a_wall, column("tblWallSeg", "HDiffB"), "Wall_3: HDiffB"),
+    "a wall's HDiff2": (a_wall, column("tblWallSeg", "HDiff2"), "Wall_3: HDiff2"),
     "a slab's Thick": (nothing, column("tblSlab", "Thick"), "Slab_1: Thick"),
     "a cantilever slab's HDiff": (cantilever(), column("tblCantiSlab", "HDiff"), "CantiSlab_5: HDiff"),
     "a slab opening's EccX": (lambda db: hole(db, "1,800,600"), column("tblSlabHole", "EccX"), "SlabHole_1: EccX"),

@@ -65,65 +65,76 @@ def test_each_end_is_joined_by_the_rule_of_its_joint(case):
         assert joint == p.id("O") and partner is others[case["partner"]]
 
 
-def test_an_arc_beam_has_no_links_at_all():
-    p = plan()
+# Scenarios of a whole beam: each gives (the beam, the floor's beams, its
+# columns, the links expected: (joint id, partner) pairs, end 1 first, or None).
+def an_arc_beam(p):
     arc = p.beam("O", "E", arc=-3)
-    assert Beam.getConnectBeams(arc, [arc, at_o(p, 90)], [], []) is None
+    return arc, [arc, at_o(p, 90)], [], None
 
 
-def test_end_1_blocked_by_a_column_and_end_2_joined_gives_one_pair_for_end_2():
-    p = plan()
+def end_1_blocked_by_a_column_and_end_2_joined(p):
     beam = p.beam("O", "E")
     p.polar("N", "E", 90)
     other = p.beam("E", "N")
-    links = Beam.getConnectBeams(beam, [beam, other, at_o(p, 90)], [p.column("O")], [])
-    assert links == [(p.id("E"), other)]
+    return beam, [beam, other, at_o(p, 90)], [p.column("O")], [(p.id("E"), other)]
 
 
-def test_both_ends_joined_give_end_1_first():
-    p = plan()
+def both_ends_joined(p):
     beam = p.beam("O", "E")
     p.polar("N", "E", 90)
     at_e, at_o_ = p.beam("N", "E"), at_o(p, 270)
-    assert Beam.getConnectBeams(beam, [at_e, beam, at_o_], [], []) == [(p.id("O"), at_o_), (p.id("E"), at_e)]
+    return beam, [at_e, beam, at_o_], [], [(p.id("O"), at_o_), (p.id("E"), at_e)]
 
 
-def test_a_candidate_meeting_the_joint_with_its_end_2_is_grouped_by_its_end_1_level():
-    p = plan()
+def a_candidate_meeting_the_joint_with_its_end_2(p):
     beam = p.beam("O", "E")
     p.polar("W", "O", 180)
     p.polar("N", "O", 90)
     # In line with the beam, at the own level by its end 1 (0), though its end 2 at O is at 2000.
     in_line = p.beam("W", "O", 0, 2000)
     square = p.beam("N", "O", 300)
-    assert Beam.getConnectBeams(beam, [beam, in_line, square], [], []) == []
+    return beam, [beam, in_line, square], [], []
 
 
-def test_a_sloping_beam_compares_both_ends_with_its_end_1_level():
-    p = plan()
+def a_sloping_beam(p):
     beam = p.beam("O", "E", 0, 1000)
     p.polar("N", "E", 90)
     p.polar("S", "E", 270)
     at_end_2_level = p.beam("E", "N", 1000)
     at_end_1_level = p.beam("E", "S", 0)
-    links = Beam.getConnectBeams(beam, [beam, at_end_2_level, at_end_1_level], [], [])
-    assert links == [(p.id("E"), at_end_1_level)]
+    return beam, [beam, at_end_2_level, at_end_1_level], [], [(p.id("E"), at_end_1_level)]
 
 
-def test_a_copy_of_the_beam_in_the_list_counts_as_the_beam_itself():
-    p = plan()
+def a_copy_of_the_beam_in_the_list(p):
     beam = p.beam("O", "E")
     square = at_o(p, 90)
-    assert Beam.getConnectBeams(beam, [tuple(list(beam)), beam, square], [], []) == [(p.id("O"), square)]
+    return beam, [tuple(list(beam)), beam, square], [], [(p.id("O"), square)]
 
 
-def test_a_beam_whose_ends_share_one_joint_gets_the_same_pair_twice():
-    p = plan()
+def a_beam_whose_ends_share_one_joint(p):
     loop = list(p.beam("O", "E"))
     loop[4] = p.id("O")  # its end 2 names joint O as well
     loop = tuple(loop)
     square = at_o(p, 90)
-    assert Beam.getConnectBeams(loop, [loop, square], [], []) == [(p.id("O"), square)] * 2
+    return loop, [loop, square], [], [(p.id("O"), square)] * 2
+
+
+SCENARIOS = {
+    "an arc beam has no links at all": an_arc_beam,
+    "end 1 blocked by a column and end 2 joined give one pair for end 2": end_1_blocked_by_a_column_and_end_2_joined,
+    "both ends joined give end 1 first": both_ends_joined,
+    "a candidate meeting the joint with its end 2 is grouped by its end-1 level":
+        a_candidate_meeting_the_joint_with_its_end_2,
+    "a sloping beam compares both ends with its end-1 level": a_sloping_beam,
+    "a copy of the beam in the list counts as the beam itself": a_copy_of_the_beam_in_the_list,
+    "a beam whose ends share one joint gets the same pair twice": a_beam_whose_ends_share_one_joint,
+}
+
+
+@pytest.mark.parametrize("scenario", SCENARIOS.values(), ids=list(SCENARIOS))
+def test_a_beam_gets_one_link_per_joined_end_end_1_first(scenario):
+    beam, beams, columns, links = scenario(plan())
+    assert Beam.getConnectBeams(beam, beams, columns, []) == links
 
 
 def test_a_beam_without_arc_marker_fails_every_search_that_is_not_blocked():

@@ -2,6 +2,7 @@
 import json
 import os
 import re
+import shutil
 import sqlite3
 import tempfile
 
@@ -142,14 +143,17 @@ def test_large_databases_and_mt_switch_the_pool_on(tmp_path, capsys, monkeypatch
     db.sub_beam(db.sf, (0, 3000), (6000, 3000), db.beam_sect(1, "1,200,400"))
     db.brace(db.sf, db.joint(0, 6000), db.joint(6000, 6000), db.brace_sect(1, "1,200,200"))
     db.close()
+    plain = tmp_path / "plain.db"
+    shutil.copyfile(db.path, plain)
     with open(db.path, "ab") as fp:  # SQLite ignores bytes past its last page
         fp.write(b"\0" * (20971520 - os.path.getsize(db.path) + extra))
     f = convert(db.path, tmp_path / "o.ifc", mt)
     assert ("use multithread" in capsys.readouterr().out) == pooled
     assert sorted(e.Name for e in f.by_type("IfcElement")) == [
         "Beam_1", "Beam_2", "Brace_1", "Columm_1", "Columm_2", "SubBeam_1"]
-    # The pool computed the plans of all six members, the plain path none.
-    assert Kormand._pooledRows() == (6 if pooled else 0)
+    # The pool builds every member as the plain path builds it, in row order.
+    assert summary(f) == summary(convert(plain, tmp_path / "plain.ifc", False))
+    assert "use multithread" not in capsys.readouterr().out
 
 
 def test_two_conversions_share_no_profiles_or_shared_entities(tmp_path):

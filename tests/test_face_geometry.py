@@ -72,18 +72,22 @@ def test_the_corner_is_where_the_lowest_x_edge_meets_the_leftmost_other_edge(cha
         assert xyz(got) == pytest.approx(want)
 
 
-@pytest.mark.parametrize("chain", [
-    [((0, 0, 0), (400, 0, 0)), ((0, 10, 0), (0, 300, 0))],            # ends exactly 10 apart: no corner
-    [((0, 0, 0), (400, 0, 0)), ((0, 100, 0), (400, 100, 0))],          # only edges along X
-    [((0, 0, 0), (500, 110, 0)), ((0, 0, 0), (0, 300, 0))],            # 0.217 rad off X: no edge along X
+NO_CORNER = "the lowest edge along X and the leftmost other edge have no ends closer than 10: no corner"
+
+
+@pytest.mark.parametrize("chain, message", [
+    ([((0, 0, 0), (400, 0, 0)), ((0, 10, 0), (0, 300, 0))], NO_CORNER),     # ends exactly 10 apart
+    ([((0, 0, 0), (400, 0, 0)), ((0, 100, 0), (400, 100, 0))], "every edge runs along X: no edge to meet"),
+    ([((0, 0, 0), (500, 110, 0)), ((0, 0, 0), (0, 300, 0))], "no edge runs along X"),   # 0.217 rad off X
 ])
-def test_edges_without_a_corner_are_an_error(chain):
-    with pytest.raises(ValueError):
+def test_edges_without_a_corner_are_an_error(chain, message):
+    with pytest.raises(ValueError) as e:
         Utils.getPositionAndDirection(edges(*chain))
+    assert str(e.value) == message
 
 
 def test_an_edge_needs_two_vertices_and_the_edges_are_taken_by_position_only():
-    with pytest.raises(ValueError):
+    with pytest.raises(ValueError, match="^an edge has fewer than two vertices$"):
         Utils.getPositionAndDirection([Edge((0, 0, 0))] + edges(*RECT_CCW))
     with pytest.raises(TypeError):
         Utils.getPositionAndDirection(edges=edges(*RECT_CCW))

@@ -1,8 +1,11 @@
+import math
 import sqlite3
+from types import SimpleNamespace
 
 import pytest
 
 import Grid
+import Utils
 from conversion import connect
 from modeldb import SCHEMA, ModelDB
 
@@ -186,6 +189,39 @@ def test_centerXY_averages_all_three_coordinates():
     assert Grid.centerXY([(0, 0, 0), (2, 0, 0), (2, 2, 3)]) == pytest.approx((4 / 3, 2 / 3, 1))
     with pytest.raises(ValueError):
         Grid.centerXY([])
+
+
+# ---- points the host passes ---------------------------------------------------
+
+SQUARE = [[(0, 0, 0), (1, 0, 0)], [(1, 0, 0), (1, 1, 0)], [(1, 1, 0), (0, 0, 0)]]
+BAD_POINTS = {
+    "a text in a plan point": (lambda: Grid.IsIdenticalPoint(("1", "2"), (1, 2)), "the x of a point", "'1'"),
+    "a text in a listed point": (lambda: Grid.IsPointInList((0, 0), [(1, 1), (0, b"0")]), "the y of a point",
+                                 "b'0'"),
+    "None in a point with a height": (lambda: Grid.centerXY([(0, 0, 0), (2, 0, None)]), "the z of a point", "None"),
+    "nan in a point to sort": (lambda: Grid.sortPoints([(1, 1, 0), (float("nan"), 1, 0)]), "the x of a point",
+                               "nan"),
+    "a text in a corner of a triangle": (lambda: Utils.adjustPoints([(0, 0, 0), (1000, "0", 0), (0, 1000, 0)]),
+                                         "the y of a point", "'0'"),
+    "inf in a vertex": (lambda: Utils.distance(SimpleNamespace(X=0, Y=0, Z=0), SimpleNamespace(X=math.inf, Y=0, Z=0)),
+                        "the X of a vertex", "inf"),
+    "a text in an outline point": (lambda: Grid.sortGrids([SQUARE[0], [(1, 0, 0), (1, "1", 0)], SQUARE[2]]),
+                                   "the Y of an outline point", "'1'"),
+}
+
+
+@pytest.mark.parametrize("call, what, value", BAD_POINTS.values(), ids=list(BAD_POINTS))
+def test_a_point_the_host_passes_holds_numbers_or_is_the_number_rules_error(call, what, value):
+    with pytest.raises(ValueError) as e:
+        call()
+    assert str(e.value) == "%s is not a finite number: %s" % (what, value)
+
+
+def test_an_outline_keeps_the_values_its_reader_hands_out_for_a_missing_joint(capsys):
+    # None and nan (a joint missing, or of a value that is no number) do not chain.
+    for missing in (None, float("nan")):
+        assert Grid.sortGrids([SQUARE[0], [(1, 0, 0), (1, missing, 0)], SQUARE[2]]) is None
+    assert capsys.readouterr().out.count("网格线未定义或有错误") == 2
 
 
 def test_sortPoints_orders_clockwise_from_minus_x_and_keeps_ties_in_order():

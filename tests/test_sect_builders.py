@@ -138,9 +138,8 @@ OUTLINES = [
     (Sect.NGon_Section, (1000.0, 4.0), "NGon_1000*4", [(500, 0), (0, 500), (-500, 0), (0, -500)]),
     (Sect.NGon_Section, (1000.0, 6.0), "NGon_1000*6",
      [(500 * math.cos(i * math.pi / 3), 500 * math.sin(i * math.pi / 3)) for i in range(6)]),
-    # six corners 2*pi/6.5 apart: the closing edge is the longest
-    (Sect.NGon_Section, (1000.0, 6.5), "NGon_1000*6",
-     [(500 * math.cos(i * 2 * math.pi / 6.5), 500 * math.sin(i * 2 * math.pi / 6.5)) for i in range(6)]),
+    (Sect.NGon_Section, (1000.0, 360.0), "NGon_1000*360",
+     [(500 * math.cos(i * math.pi / 180), 500 * math.sin(i * math.pi / 180)) for i in range(360)]),
 ]
 
 
@@ -167,12 +166,14 @@ def test_a_cross_of_equal_i_sections_has_the_corners_of_the_general_cross(ifc4):
     assert (equal.ProfileName, general.ProfileName) == ("I_200*400*10*20", "DI_10*400*20*200*10*400*20*200")
 
 
-@pytest.mark.parametrize("count, error", [(0.0, ZeroDivisionError), (2.0, ValueError), (2.9, ValueError),
-                                          (-6.0, ValueError), (float("nan"), ValueError), (float("inf"), ValueError)])
-def test_a_polygon_of_fewer_than_three_edges_is_refused_before_anything_is_written(ifc4, count, error):
+@pytest.mark.parametrize("count, text", [(0.0, "0.0"), (2.0, "2.0"), (2.9, "2.9"), (6.5, "6.5"), (361.0, "361.0"),
+                                         (-6.0, "-6.0"), (float("nan"), "nan"), (float("inf"), "inf")])
+def test_a_polygon_whose_edges_are_not_a_whole_number_from_3_to_360_is_refused_before_anything_is_written(
+        ifc4, count, text):
     before = len(list(ifc4))
-    with pytest.raises(error):
+    with pytest.raises(ValueError) as e:
         Sect.NGon_Section(ifc4, 1000.0, count)
+    assert str(e.value) == "a regular polygon's edge count is a whole number from 3 to 360, not " + text
     assert len(list(ifc4)) == before
 
 

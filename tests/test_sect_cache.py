@@ -51,7 +51,7 @@ def test_texts_are_compared_exactly(ifc4):
     assert (b[0].XDim, b[0].YDim) == (a[0].XDim, a[0].YDim) == (300.0, 500.0)
 
 
-@pytest.mark.parametrize("kind", [27, 406, "1", None, float("nan")])
+@pytest.mark.parametrize("kind", [27, 406, None, float("nan")])
 def test_a_kind_without_a_row_gets_a_new_empty_list_and_stores_nothing(ifc4, kind):
     empty = Sect.makeProfiles(ifc4, kind, "1,300,500")
     assert empty == [] and Sect.makeProfiles(ifc4, kind, "1,300,500") is not empty
@@ -91,6 +91,14 @@ def test_a_malformed_text_names_what_is_wrong_and_stores_nothing(ifc4, text, mes
         Sect.makeProfiles(ifc4, int(text[0]), text)
     assert config.dict_profile == {}
     assert entity_count(ifc4) == before
+
+
+@pytest.mark.parametrize("kind, value", [("1", "'1'"), ("abc", "'abc'"), (b"1", "b'1'")])
+def test_a_kind_code_that_is_not_a_number_is_the_number_rules_error(ifc4, kind, value):
+    with pytest.raises(ValueError) as e:
+        Sect.makeProfiles(ifc4, kind, "1,300,500")
+    assert str(e.value) == "the kind code is not a finite number: %s" % value
+    assert config.dict_profile == {}
 
 
 def test_a_text_that_is_not_a_text_is_an_error(ifc4):

@@ -403,10 +403,20 @@ def test_slabs_appear_on_every_floor_of_their_standard_floor(tmp_path):
 
 # ---------------------------------------------------------------- host-callable pieces
 
-@pytest.mark.parametrize("thick, tk", [(120, 120), (0, 10), (0.0, 10), (9999, 150.0), (9999.0, 150.0), (10, 10)])
-def test_getSlabThick_reads_the_thickness_codes(thick, tk):
+@pytest.mark.parametrize("thick, flr_tk, tk", [
+    (120, 150.0, 120), (120.5, 150.0, 120.5), (0, 150.0, 10), (0.0, 150.0, 10), (9999, 150.0, 150.0),
+    (9999.0, 150.0, 150.0), (10, 150.0, 10), (9999, 150, 150), (9999, None, None), (120, None, 120),
+])
+def test_getSlabThick_reads_the_thickness_codes_and_keeps_the_hosts_numbers(thick, flr_tk, tk):
     row = (1, "0,", "0,", "0,", thick, None, 12, "")
-    assert Utils.getSlabThick(row, 150.0) == tk
+    got = Utils.getSlabThick(row, flr_tk)
+    assert got == tk and type(got) is type(tk)
+
+
+def test_getSlabThick_reads_the_floors_thickness_by_the_number_rule():
+    with pytest.raises(ValueError) as e:
+        Utils.getSlabThick((1, "0,", "0,", "0,", 9999, None, 12, ""), "150")
+    assert str(e.value) == "flr_tk is not a finite number: '150'"
 
 
 def test_adjustPoints_turns_a_clockwise_triangle_counter_clockwise():

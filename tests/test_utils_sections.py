@@ -1,7 +1,5 @@
 """Module Utils at load, and the section rules: tapered kinds, section depths, and the tilt of a tapered
 beam's extrusion vector."""
-import math
-
 import pytest
 
 import App
@@ -32,7 +30,7 @@ def test_tapered_kinds(kind, tapered):
     (12, "12,800,700", 800.0),
     (103, "103,900", 900.0),
     (105.0, "105,450", 450.0),
-    (4, "4,600,6", 600 * math.cos(math.pi / 6)),
+    (4, "4,600,6", 519.6152422706632),   # 600 cos(30 degrees)
     (22, "22,200,200,600,400", 600.0),    # the start depth of a tapered I
     (21, "21,300,600,400", 600.0),
     (51, "51,300,700", 700.0),
@@ -47,7 +45,8 @@ def test_the_depth_of_a_section_follows_its_kind(kind, text, depth):
     (3, ["3"], r"^item 1 of ShapeVal '3' is not a finite number: None$"),
     (1, ["1", "300", "6OO"], r"^item 2 of ShapeVal '1,300,6OO' is not a finite number: '6OO'$"),
     (1, ["1", "300", "inf"], r"^item 2 of ShapeVal '1,300,inf' is not a finite number: 'inf'$"),
-    (4, ["4", "600", "0"], "0 sides"),
+    (4, ["4", "600", "0"], r"^a regular polygon's edge count is a whole number from 3 to 360, not 0\.0$"),
+    (4, ["4", "600", "6.5"], r"^a regular polygon's edge count is a whole number from 3 to 360, not 6\.5$"),
 ])
 def test_a_missing_or_malformed_item_is_an_error_that_names_it(kind, paras, names):
     with pytest.raises(ValueError, match=names):

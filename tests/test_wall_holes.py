@@ -192,7 +192,7 @@ def test_a_wall_without_length_or_radius_gets_no_openings_and_a_line(f, capsys, 
 
 @pytest.mark.parametrize("field, value, message", [
     (10, None, "the B of its section is not a finite number: None"),
-    (6, None, "the X of its joint 1 is not a finite number: None"),
+    (6, None, "joint 1 (end 1 of its grid line 1) has no plan point (X, Y)"),
     (2, float("inf"), "Ecc is not a finite number: inf"),
     (19, None, "the X of its centre joint 9 is not a finite number: None"),
     (18, None, "the Jt1ID of the axis of its grid line 1 is not a finite number: None"),

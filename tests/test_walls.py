@@ -244,13 +244,6 @@ def test_a_wall_that_cannot_stand_is_reported_and_left_out_with_its_openings(db,
     assert line + "\n" in capsys.readouterr().out
 
 
-def test_a_wall_field_that_is_missing_ends_the_conversion_naming_the_wall(db, tmp_path):
-    db.wall(db.sf, db.line(db.sf, (0, 0), (6000, 0)), db.wall_sect(200), id=5)
-    db.conn.execute("UPDATE tblWallSeg SET HDiff2 = NULL")
-    with pytest.raises(ValueError, match=r"^Wall_5: HDiff2 is not a finite number: None$"):
-        convert(db, tmp_path / "m.ifc")
-
-
 # ---------------------------------------------------------------- validity
 
 @in_both_schemas

@@ -4,8 +4,9 @@
 #include <numbers>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
+#include "utils/arc.hpp"
 #include "utils/beam.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -37,11 +38,10 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
     a.angle = r.getAngle(s) * 180.0 / pi;
     Vector radial = r;
     radial.normalize();
-    a.direction = app::DraftVecUtils::rotate(radial, pi / 2);
-    // r turned a quarter to the left is the tangent of a counter-clockwise arc;
-    // pointing away from end 2, it is reversed: the arc runs clockwise.
-    const bool counterClockwise = a.direction.getAngle(s) <= pi / 2;
-    if (!counterClockwise) a.direction.multiply(-1);
+    // r turned a quarter to the left is the tangent of a counter-clockwise arc.
+    const Vector ccwTangent = app::DraftVecUtils::rotate(radial, pi / 2);
+    const bool counterClockwise = shorterArcTurnsLeft(ccwTangent, s);
+    a.direction = alongShorterArc(ccwTangent, s);
     a.refDirection = a.direction.cross(up);
     a.position = Vector(end1.x, end1.y, topZ - depth / 2) + radial * ecc;
     // The centre lies to the left of a counter-clockwise arc, to the right of a clockwise one.
@@ -55,7 +55,7 @@ ArcFrame arcFrame(const Vector& centre, const Vector& end1, const Vector& end2, 
 
 MemberPlan arcBeam(const BeamCourse& b) {
     const BeamRow& row = b.row;
-    const Vector centre(finite(row, &BeamRow::X0), finite(row, &BeamRow::Y0), 0.0);
+    const Vector centre = arcCentre(row);
     const Vector end1(b.trim.x1, b.trim.y1, 0.0), end2(b.trim.x2, b.trim.y2, 0.0);
 
     const Member member = memberOf(row);

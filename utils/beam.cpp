@@ -1,8 +1,8 @@
 #include "utils/beam.hpp"
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

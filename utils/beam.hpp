@@ -9,11 +9,10 @@
 #include <span>
 #include <string>
 
-#include "readers/beam.hpp"
-#include "readers/rows.hpp"
 #include "core/rows.hpp"
 #include "utils/beam_trim.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
+#include "utils/readers.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {
@@ -47,25 +47,19 @@ BeamTrim adjustBeam(const BeamRow& beam, std::span<const beam::BeamLink> links) 
     t.x1 = line.p1.x, t.y1 = line.p1.y, t.x2 = line.p2.x, t.y2 = line.p2.y;
     const double w0 = beamWidth(beam);
 
-    double inset1 = 0.0, inset2 = 0.0;
-    for (const beam::BeamLink& link : links) {
+    const auto joined = [](const beam::BeamLink& link) -> std::optional<JoinedMember> {
         const BeamRow& b = *link.partner;
         const double w = beamWidth(b);
-        const EndTrim r =
-            trimEnd(line, link.end, memberLine(b), link.joint, w0, w, MemberKind::Beam, beam.BeamID, b.BeamID);
-        const std::optional<JointCut> cut =
-            r.turn ? std::optional<JointCut>(JointCut{0.0, cutNormal(link.end == 1, *r.turn)}) : std::nullopt;
-        if (link.end == 1) {
-            t.x1 = r.end.x, t.y1 = r.end.y, t.moved1 = true, t.cut1 = cut, inset1 = r.inset;
-        } else {
-            t.x2 = r.end.x, t.y2 = r.end.y, t.moved2 = true, t.cut2 = cut, inset2 = r.inset;
-        }
-    }
+        return JoinedMember{w, memberLine(b), b.BeamID};
+    };
+    const auto [e1, e2] = trimEnds(line, w0, links, joined, MemberKind::Beam, beam.BeamID);
+    if (e1.moved) t.x1 = e1.end.x, t.y1 = e1.end.y, t.moved1 = true;
+    if (e2.moved) t.x2 = e2.end.x, t.y2 = e2.end.y, t.moved2 = true;
 
     t.planLength = Vector(t.x2 - t.x1, t.y2 - t.y1, 0.0).Length();
     // Each skew end is cut where the axis meets the partner's far face, inside the new end.
-    if (t.cut1) t.cut1->at = inset1;
-    if (t.cut2) t.cut2->at = t.planLength - inset2;
+    if (e1.turn) t.cut1 = JointCut{e1.inset, cutNormal(true, *e1.turn)};
+    if (e2.turn) t.cut2 = JointCut{t.planLength - e2.inset, cutNormal(false, *e2.turn)};
     return t;
 }
 

@@ -11,8 +11,7 @@
 #include <pybind11/pybind11.h>
 
 #include "app/vector.hpp"
-#include "readers/beam.hpp"
-#include "readers/rows.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -53,7 +52,7 @@ struct BeamTrim {
 };
 
 // The trimmed ends and skew cuts of `beam` against its joint partners (the
-// links of Beam's getConnectBeams, or beam::linkAt's), each end trimmed by
+// links of Beam's getConnectBeams, or beam::linksAt's), each end trimmed by
 // trimEnd, links applied in order (a later link for the same end replaces an
 // earlier one). Widths are item 1 of each section text. A partner in line with
 // the beam is a ValueError naming both beams.

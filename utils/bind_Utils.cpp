@@ -3,7 +3,11 @@
 // the C++ builders and hand back the entities.
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "core/names.hpp"
 #include "app/host_vector.hpp"
@@ -32,7 +36,7 @@
 #include "utils/wall_hole.hpp"
 
 namespace py = pybind11;
-using app::Vector;
+using kormand::app::Vector;
 using kormand::IfcFile;
 using kormand::ProductList;
 
@@ -45,7 +49,7 @@ namespace {
 // so the caller sees it as a unit vector afterwards; three numbers are used as given.
 Vector directionArg(py::handle d) {
     if (py::isinstance<Vector>(d)) return d.cast<Vector&>().normalize();
-    return kormand::as_vector(d);
+    return kormand::app::as_vector(d);
 }
 
 py::handle optionalEntity(py::handle h) { return h.is_none() ? py::handle() : h; }
@@ -59,7 +63,7 @@ std::vector<kormand::utils::ClipPlane> clipPlanesArg(py::handle clipPlanes) {
         if (n < 2)
             throw py::index_error("clip plane " + std::to_string(i) + " has " + std::to_string(n) +
                                   " item(s); a clip plane is a point and a normal");
-        planes.push_back({kormand::as_vector(entry[py::int_(0)]), kormand::as_vector(entry[py::int_(1)])});
+        planes.push_back({kormand::app::as_vector(entry[py::int_(0)]), kormand::app::as_vector(entry[py::int_(1)])});
         ++i;
     }
     return planes;
@@ -85,12 +89,12 @@ py::object CreateStraightStructure(py::object ifcFile, const std::string& struct
     s.name = Name;
     s.section = section;
     s.L = L;
-    s.position = kormand::as_vector(position);
+    s.position = kormand::app::as_vector(position);
     s.direction = directionArg(direction);
     s.refDirection = directionArg(refDirection);
     const Vector solidDirection = directionArg(solid_direction);
     const Vector solidRefDirection = directionArg(solid_refDirection);
-    s.solid = kormand::utils::solidFrame(kormand::as_vector(solid_position), solidDirection, solidRefDirection);
+    s.solid = kormand::utils::solidFrame(kormand::app::as_vector(solid_position), solidDirection, solidRefDirection);
     s.clipPlanes = clipPlanesArg(clip_planes);
     s.section2 = optionalEntity(section2);
     s.unite = optionalEntity(unite);
@@ -107,9 +111,9 @@ py::object CreateArcStructure(py::object ifcFile, const std::string& structureTy
     a.section = section;
     a.axis = axis;
     a.angle = angle;
-    a.position = kormand::as_vector(position);
-    a.direction = kormand::as_vector(direction);
-    a.refDirection = kormand::as_vector(refDirection);
+    a.position = kormand::app::as_vector(position);
+    a.direction = kormand::app::as_vector(direction);
+    a.refDirection = kormand::app::as_vector(refDirection);
     return kormand::utils::CreateArcStructure(IfcFile(std::move(ifcFile)), a)->entity;
 }
 
@@ -157,128 +161,112 @@ py::tuple getCentLineOffset(py::handle element, const std::string& type) {
     return py::make_tuple(p1, p2);
 }
 
+// The two members meet at `jt` as the members of a joint link do: each has an end there.
 double reviseEcc(py::handle target, py::handle reference, py::handle jt, const std::string& type) {
-    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), to_num(jt));
+    const Num joint = to_num(jt);
+    if (type == "beam")
+        beam::requireLink(record<BeamRow>(target), joint, record<BeamRow>(reference));
+    else
+        vandrel::requireLink(record<WallRow>(target), joint, record<WallRow>(reference));
+    return utils::reviseEcc(memberLine(target, type), memberLine(reference, type), joint);
 }
 
-// The pairs of a joint link list as the host passes them: (joint id, item)
-// sequences, or None for no links.
-template <class F>
-void forEachPair(py::handle pairs, const char* what, F&& f) {
-    if (pairs.is_none()) return;
-    for (py::handle pair : pairs) {
-        py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
-        if (py::len(link) != 2) throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
-        f(to_num(link[0]), link[1]);
-    }
-}
-
-// Joint links as the host passes them: a list of (joint id, partner row) pairs,
-// or None. The links point into `partners`.
-struct Links {
-    std::vector<BeamRow> partners;
-    std::vector<beam::BeamLink> links;
+// Joint links as the host passes them: a list of (joint id, partner) pairs, or
+// None; `read` makes a partner of a pair's second item (a row, or a list of
+// rows) and `what` names that item. The links point into `partners`.
+template <class Partner, class Link>
+struct HostLinks {
+    std::vector<Partner> partners;
+    std::vector<Link> links;
 };
 
-Links links(const BeamRow& beam, py::handle connectBeams) {
-    Links out;
+template <class Link, class Row, class Read>
+auto hostLinks(const Row& member, py::handle pairs, const char* what, Read&& read) {
+    HostLinks<decltype(read(py::handle())), Link> out;
     std::vector<Num> joints;
-    forEachPair(connectBeams, "partner beam row", [&](const Num& jt, py::handle row) {
-        joints.push_back(jt);
-        out.partners.push_back(record<BeamRow>(row));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i) out.links.push_back(beam::linkAt(beam, joints[i], out.partners[i]));
+    if (!pairs.is_none()) {
+        for (py::handle pair : pairs) {
+            py::sequence link = py::reinterpret_borrow<py::sequence>(pair);
+            if (py::len(link) != 2)
+                throw py::value_error(std::string("a joint link is a pair (joint id, ") + what + ")");
+            joints.push_back(to_num(link[0]));
+            out.partners.push_back(read(link[1]));
+        }
+    }
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        const auto& partner = out.partners[i];
+        std::vector<Link> at;
+        if constexpr (std::is_same_v<Link, vandrel::WallBeamsLink>)
+            at = vandrel::linksAt(member, joints[i], pointers(partner));
+        else if constexpr (std::is_same_v<Link, vandrel::WallLink>)
+            at = vandrel::linksAt(member, joints[i], partner);
+        else
+            at = beam::linksAt(member, joints[i], partner);
+        out.links.insert(out.links.end(), at.begin(), at.end());
+    }
     return out;
 }
 
+auto beamLinks(const BeamRow& beam, py::handle pairs) {
+    return hostLinks<beam::BeamLink>(beam, pairs, "partner beam row", [](py::handle h) { return record<BeamRow>(h); });
+}
+auto wallLinks(const WallRow& wall, py::handle pairs) {
+    return hostLinks<vandrel::WallLink>(wall, pairs, "the other wall's row",
+                                        [](py::handle h) { return record<WallRow>(h); });
+}
+auto wallBeamLinks(const WallRow& wall, py::handle pairs) {
+    return hostLinks<vandrel::WallBeamsLink>(wall, pairs, "the list of beam rows",
+                                             [](py::handle h) { return records<BeamRow>(h); });
+}
+
+// A plan coordinate of a result: the row's own value when the end was not moved.
+template <class Row>
+py::object coordinate(const Row& row, bool moved, double value, Num Row::*field) {
+    return moved ? py::object(py::float_(value)) : hostValue(row, field);
+}
+
+// A clip plane of the result: (point, normal), or (None, None) at an end without one.
+py::object planePoint(const std::optional<ClipPlane>& c) { return c ? py::cast(c->point) : py::object(py::none()); }
+py::object planeNormal(const std::optional<ClipPlane>& c) { return c ? py::cast(c->normal) : py::object(py::none()); }
+
 py::tuple adjustBeam(py::handle beam, py::handle connectBeams) {
     const BeamRow row = record<BeamRow>(beam);
-    const Links l = links(row, connectBeams);
+    const auto l = beamLinks(row, connectBeams);
     const BeamTrim t = utils::adjustBeam(row, l.links);
 
     // The planes lie on the beam's own axis, which rises from end 1 to end 2 by
     // the difference of the end heights.
-    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
+    std::optional<ClipPlane> c1, c2;
     if (t.cut1 || t.cut2) {
         const std::vector<JointPlane> planes = t.planesOnRowAxis(row);
         std::size_t i = 0;
-        if (t.cut1) p1 = py::cast(planes[i].point), n1 = py::cast(planes[i].normal), ++i;
-        if (t.cut2) p2 = py::cast(planes[i].point), n2 = py::cast(planes[i].normal);
+        if (t.cut1) c1 = ClipPlane{planes[i].point, planes[i].normal}, ++i;
+        if (t.cut2) c2 = ClipPlane{planes[i].point, planes[i].normal};
     }
-    // A coordinate of the result: the row's own value when the end was not moved.
-    auto coord = [&](bool moved, double value, Num BeamRow::*field) -> py::object {
-        return moved ? py::object(py::float_(value)) : hostValue(row, field);
-    };
-    return py::make_tuple(coord(t.moved1, t.x1, &BeamRow::X1), coord(t.moved1, t.y1, &BeamRow::Y1), p1, n1,
-                          coord(t.moved2, t.x2, &BeamRow::X2), coord(t.moved2, t.y2, &BeamRow::Y2), p2, n2);
-}
-
-// Wall joint links as the host passes them; the links point into `partners`.
-struct WallLinks {
-    std::vector<WallRow> partners;
-    std::vector<vandrel::WallLink> links;
-};
-
-WallLinks wallLinks(const WallRow& wall, py::handle connectWalls) {
-    WallLinks out;
-    std::vector<Num> joints;
-    forEachPair(connectWalls, "the other wall's row", [&](const Num& jt, py::handle row) {
-        joints.push_back(jt);
-        out.partners.push_back(record<WallRow>(row));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back(vandrel::linkAt(wall, joints[i], out.partners[i]));
-    return out;
-}
-
-// Beam links of a wall as the host passes them; the links point into `beams`.
-struct WallBeamLinks {
-    std::vector<std::vector<BeamRow>> beams;
-    std::vector<vandrel::WallBeamsLink> links;
-};
-
-WallBeamLinks wallBeamLinks(const WallRow& wall, py::handle connectBeams) {
-    WallBeamLinks out;
-    std::vector<Num> joints;
-    forEachPair(connectBeams, "the list of beam rows", [&](const Num& jt, py::handle rows) {
-        joints.push_back(jt);
-        out.beams.push_back(records<BeamRow>(rows));
-    });
-    for (std::size_t i = 0; i < joints.size(); ++i)
-        out.links.push_back(vandrel::linkAt(wall, joints[i], pointers(out.beams[i])));
-    return out;
-}
-
-// A coordinate of a result: the row's own value when the end was not moved.
-py::object coordinate(const WallRow& row, bool moved, double value, Num WallRow::*field) {
-    return moved ? py::object(py::float_(value)) : hostValue(row, field);
+    return py::make_tuple(coordinate(row, t.moved1, t.x1, &BeamRow::X1), coordinate(row, t.moved1, t.y1, &BeamRow::Y1),
+                          planePoint(c1), planeNormal(c1), coordinate(row, t.moved2, t.x2, &BeamRow::X2),
+                          coordinate(row, t.moved2, t.y2, &BeamRow::Y2), planePoint(c2), planeNormal(c2));
 }
 
 py::tuple adjustWallByWall(py::handle wall, py::handle connectWalls) {
     const WallRow row = record<WallRow>(wall);
-    const WallLinks l = wallLinks(row, connectWalls);
+    const auto l = wallLinks(row, connectWalls);
     const WallTrim t = utils::adjustWallByWall(row, l.links);
-    py::object p1 = py::none(), n1 = py::none(), p2 = py::none(), n2 = py::none();
-    if (t.cut1) {
-        const ClipPlane c = wallClipPlane(row, *t.cut1, t.ends);
-        p1 = py::cast(c.point), n1 = py::cast(c.normal);
-    }
-    if (t.cut2) {
-        const ClipPlane c = wallClipPlane(row, *t.cut2, t.ends);
-        p2 = py::cast(c.point), n2 = py::cast(c.normal);
-    }
+    std::optional<ClipPlane> c1, c2;
+    if (t.cut1) c1 = wallClipPlane(row, *t.cut1, t.ends);
+    if (t.cut2) c2 = wallClipPlane(row, *t.cut2, t.ends);
     const WallEnds& e = t.ends;
     return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
-                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), p1, n1,
+                          coordinate(row, e.moved1, e.p1.y, &WallRow::Y1), planePoint(c1), planeNormal(c1),
                           coordinate(row, e.moved2, e.p2.x, &WallRow::X2),
-                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), p2, n2);
+                          coordinate(row, e.moved2, e.p2.y, &WallRow::Y2), planePoint(c2), planeNormal(c2));
 }
 
 // `wall` holds the ends after the wall-to-wall step and the joint ids; `wall_origin` the ends as read.
 py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle wall_origin) {
     const WallRow row = record<WallRow>(wall);
     const WallRow origin = record<WallRow>(wall_origin);
-    const WallBeamLinks l = wallBeamLinks(row, connectBeams);
+    const auto l = wallBeamLinks(row, connectBeams);
     const WallEnds e = utils::adjustWallByBeam(row, rowEnds(row), rowEnds(origin), l.links);
     return py::make_tuple(coordinate(row, e.moved1, e.p1.x, &WallRow::X1),
                           coordinate(row, e.moved1, e.p1.y, &WallRow::Y1),
@@ -289,69 +277,69 @@ py::tuple adjustWallByBeam(py::handle wall, py::handle connectBeams, py::handle 
 // What a builder may know of a host's file: its schema.
 Schema schemaOf(const IfcFile& f) { return Schema{!f.isIfc2x3()}; }
 
-// A member builder as the host calls it: rows become records, the plan is
-// computed without the interpreter lock, as on the driver's workers, and then
-// emitted.
-template <class Row, auto Builder>
-py::list member(py::object ifcfile, py::handle row, py::handle stdFlr) {
+// Computes a plan by `build()` without the interpreter lock, as the driver's
+// workers compute theirs, then emits it.
+template <class Build>
+ProductList emitUnlocked(const IfcFile& f, Build&& build) {
+    MemberPlan plan;
+    {
+        py::gil_scoped_release release;
+        plan = build();
+    }
+    return emit(f, plan);
+}
+
+// A member builder as the host calls it: its row and its standard floor
+// become records, then `more(row)` reads what else the builder takes from the
+// host (its joint links, its outline, its slabs), and the plan
+// `build(row, floor, more, schema)` is computed and emitted.
+template <class Row, class More, class Build>
+ProductList member(py::object ifcfile, py::handle row, py::handle stdFlr, More&& more, Build&& build) {
     const IfcFile f(std::move(ifcfile));
     const Row memberRow = record<Row>(row);
     const StdFlrRow floor = record<StdFlrRow>(stdFlr);
+    const auto extra = more(memberRow);
     const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = Builder(memberRow, floor, schema);
-    }
-    return entities(emit(f, plan));
+    return emitUnlocked(f, [&] { return build(memberRow, floor, extra, schema); });
 }
 
-py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
-    const IfcFile f(std::move(ifcfile));
-    const BeamRow row = record<BeamRow>(beam);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const Links l = links(row, connectBeams);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateBeam(row, floor, l.links, schema);
-    }
-    return entities(emit(f, plan));
+// A builder of a member's elements that takes nothing else from the host.
+template <class Row, auto Builder>
+py::list elements(py::object ifcfile, py::handle row, py::handle stdFlr) {
+    return entities(member<Row>(
+        std::move(ifcfile), row, stdFlr, [](const Row&) { return 0; },
+        [](const Row& r, const StdFlrRow& floor, int, const Schema& schema) { return Builder(r, floor, schema); }));
 }
 
-// The wall element, or None when the wall is skipped (after its printed line).
-py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
-                      py::handle connectBeams) {
-    const IfcFile f(std::move(ifcfile));
-    const WallRow row = record<WallRow>(wall);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const WallLinks walls = wallLinks(row, connectWalls);
-    const WallBeamLinks beams = wallBeamLinks(row, connectBeams);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateWall(row, floor, walls.links, beams.links, schema);
-    }
-    const ProductList products = emit(f, plan);
+// The one element of a member, or None when it is skipped (after its printed line).
+py::object single(const ProductList& products) {
     return products.empty() ? py::object(py::none()) : products.front()->entity;
 }
 
-// The openings of one wall as the host passes them: the wall row and its
-// opening rows become records, the plan is computed without the interpreter
-// lock, then the emitter prints its lines and creates its openings.
+py::list CreateBeam(py::object ifcfile, py::handle beam, py::handle stdFlr, py::handle connectBeams) {
+    return entities(member<BeamRow>(
+        std::move(ifcfile), beam, stdFlr, [&](const BeamRow& row) { return beamLinks(row, connectBeams); },
+        [](const BeamRow& row, const StdFlrRow& floor, const auto& links, const Schema& schema) {
+            return utils::CreateBeam(row, floor, links.links, schema);
+        }));
+}
+
+py::object CreateWall(py::object ifcfile, py::handle wall, py::handle stdFlr, py::handle connectWalls,
+                      py::handle connectBeams) {
+    return single(member<WallRow>(
+        std::move(ifcfile), wall, stdFlr,
+        [&](const WallRow& row) { return std::pair{wallLinks(row, connectWalls), wallBeamLinks(row, connectBeams)}; },
+        [](const WallRow& row, const StdFlrRow& floor, const auto& links, const Schema& schema) {
+            return utils::CreateWall(row, floor, links.first.links, links.second.links, schema);
+        }));
+}
+
+// The openings of one wall as the host passes them.
 py::list CreateHolesInWall(py::object ifcfile, py::handle wall, py::handle wallHoles) {
     const IfcFile f(std::move(ifcfile));
     const WallRow row = record<WallRow>(wall);
     const std::vector<WallHoleRow> holes = records<WallHoleRow>(wallHoles);
-    const std::vector<const WallHoleRow*> holePointers = pointers(holes);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateHolesInWall(row, holePointers);
-    }
-    return entities(emit(f, plan));
+    return entities(emitUnlocked(f, [&] { return utils::CreateHolesInWall(row, pointers(holes)); }));
 }
 
 // ---------------------------------------------------------------------------
@@ -366,43 +354,33 @@ std::optional<std::vector<grid::GridCord>> cordsArg(py::handle cords) {
 
 py::list CreateSlab(py::object ifcfile, py::handle slab, py::handle stdFlr, double flr_tk, py::handle cords,
                     py::handle adj_beams, py::handle slabProps) {
-    const IfcFile f(std::move(ifcfile));
-    const SlabRow row = record<SlabRow>(slab);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const auto outline = cordsArg(cords);
-    const std::vector<AdjBeamRow> beams = records<AdjBeamRow>(adj_beams);
-    const std::vector<SlabPropRow> props = records<SlabPropRow>(slabProps);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = planSlab(row, floor, flr_tk, outline, pointers(beams), pointers(props), schema);
-    }
-    return entities(emit(f, plan));
+    return entities(member<SlabRow>(
+        std::move(ifcfile), slab, stdFlr,
+        [&](const SlabRow&) {
+            return std::tuple{cordsArg(cords), records<AdjBeamRow>(adj_beams), records<SlabPropRow>(slabProps)};
+        },
+        [&](const SlabRow& row, const StdFlrRow& floor, const auto& more, const Schema& schema) {
+            const auto& [outline, beams, props] = more;
+            return planSlab(row, floor, flr_tk, outline, pointers(beams), pointers(props), schema);
+        }));
 }
 
-// The thickness as the host reads it: the row's own value, or the floor's
-// default, or 10.
-py::object getSlabThick(py::handle slab, py::object flr_tk) {
+// The floor's default thickness is read by the number rule, None passing as
+// a default the host does not have.
+py::object getSlabThick(py::handle slab, py::handle flr_tk) {
     const SlabRow row = record<SlabRow>(slab);
-    const Num tk = utils::getSlabThick(row, 0.0);  // a Thick that is not a number is an error naming the slab
-    switch (utils::slabThickCode(row.Thick)) {
-        case utils::SlabThickCode::FloorDefault: return flr_tk;
-        case utils::SlabThickCode::Nominal: return to_py(tk);
-        case utils::SlabThickCode::AsStored: break;
-    }
-    return hostValue(row, &SlabRow::Thick);
+    return to_py(utils::getSlabThick(row, hostNum(flr_tk, "flr_tk")));
 }
 
-// (upward normal, the corners counter-clockwise about it): the same list when
-// they already run that way.
+// (upward normal, the host's corners counter-clockwise about it): the same list
+// when they already run that way.
 py::tuple adjustPoints(py::list points) {
     if (py::len(points) < 3) throw py::index_error("adjustPoints needs three points");
-    const std::vector<Vector> corners{as_vector(points[0]), as_vector(points[1]), as_vector(points[2])};
+    const std::vector<Vector> corners{app::as_vector(points[0]), app::as_vector(points[1]), app::as_vector(points[2])};
     const OrientedTriangle t = utils::adjustPoints(corners);
     if (!t.reversed) return py::make_tuple(t.normal, points);
     py::list turned;
-    turned.append(points[2]), turned.append(points[1]), turned.append(points[0]);
+    for (const std::size_t i : t.order) turned.append(points[i]);
     return py::make_tuple(t.normal, turned);
 }
 
@@ -419,14 +397,14 @@ py::tuple createBooleanSolids(py::object ifcfile, py::handle slabProps, double t
     std::optional<std::vector<Vector>> corners;
     if (!points.is_none()) {
         corners.emplace();
-        for (py::handle p : points) corners->push_back(as_vector(p));
+        for (py::handle p : points) corners->push_back(app::as_vector(p));
     }
     FoldSolids solids;
     {
         py::gil_scoped_release release;
         solids = utils::createBooleanSolids({MemberKind::FoldedSlab, {}}, rows, tk, corners ? &*corners : nullptr);
     }
-    for (const std::string& line : solids.printed) py::print(line);
+    printLines(solids.printed);
     py::object cut = solids.cut ? emitSolid(f, *solids.cut) : py::none();
     py::object unite = solids.unite ? emitSolid(f, *solids.unite) : py::none();
     return py::make_tuple(cut, unite);
@@ -438,60 +416,37 @@ py::list CreateHolesInSlab(py::object ifcfile, py::handle s, py::handle /*slab*/
                            py::handle /*flr_tk*/) {
     const IfcFile f(std::move(ifcfile));
     const std::vector<SlabHoleRow> holes = records<SlabHoleRow>(slabHoles);
-    const std::vector<const SlabHoleRow*> rows = pointers(holes);
     const PanelExtent extent = readPanelExtent(s);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateHolesInSlab(extent, rows);
-    }
-    return entities(emit(f, plan));
+    return entities(emitUnlocked(f, [&] { return utils::CreateHolesInSlab(extent, pointers(holes)); }));
 }
 
 // ---------------------------------------------------------------------------
 // Cantilever slabs
 
 py::object CreateCantiSlab(py::object ifcfile, py::handle cs, py::handle stdFlr, double flr_tk, py::handle slabs) {
-    const IfcFile f(std::move(ifcfile));
-    const CantiSlabRow row = record<CantiSlabRow>(cs);
-    const StdFlrRow floor = record<StdFlrRow>(stdFlr);
-    const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
-    const Schema schema = schemaOf(f);
-    MemberPlan plan;
-    {
-        py::gil_scoped_release release;
-        plan = utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
-    }
-    // One element; none for a cantilever that is skipped.
-    const ProductList products = emit(f, plan);
-    return products.empty() ? py::none() : products.front()->entity;
+    return single(member<CantiSlabRow>(
+        std::move(ifcfile), cs, stdFlr, [&](const CantiSlabRow&) { return records<SlabRow>(slabs); },
+        [&](const CantiSlabRow& row, const StdFlrRow& floor, const std::vector<SlabRow>& slabRows,
+            const Schema& schema) {
+            return utils::CreateCantiSlab(row, floor, flr_tk, SlabsByGridLine(slabRows), schema);
+        }));
 }
 
 py::object getCantiSlabThick(py::handle cs, double flr_tk, py::handle slabs) {
     const CantiSlabRow row = record<CantiSlabRow>(cs);
     const std::vector<SlabRow> slabRows = records<SlabRow>(slabs);
     const CantiThickness t = utils::getCantiSlabThick(row, flr_tk, SlabsByGridLine(slabRows));
-    if (t.printed) py::print(*t.printed);
+    if (t.printed) printLines({*t.printed});
     return to_py(t.tk);
 }
 
 // ---------------------------------------------------------------------------
 // Face geometry over the host's edge, vertex and face objects
 
-// A point or vector read through its lower-case x, y, z.
-Vector lowerXYZ(py::handle p) {
-    return Vector(as_float(p.attr("x")), as_float(p.attr("y")), as_float(p.attr("z")));
-}
-
-// A vertex read through its upper-case X, Y, Z.
-Vector upperXYZ(py::handle v) {
-    return Vector(as_float(v.attr("X")), as_float(v.attr("Y")), as_float(v.attr("Z")));
-}
-
 py::object intersecLinePlane(py::object A, py::handle B, py::handle plane) {
-    const Vector normal = lowerXYZ(plane.attr("normalAt")(0, 0));
-    const FacePlane face{normal, lowerXYZ(plane.attr("CenterOfMass"))};
-    const LinePlaneMeet meet = utils::intersecLinePlane(lowerXYZ(A), lowerXYZ(B), face);
+    const Vector normal = app::xyzAttributes(plane.attr("normalAt")(0, 0));
+    const FacePlane face{normal, app::xyzAttributes(plane.attr("CenterOfMass"))};
+    const LinePlaneMeet meet = utils::intersecLinePlane(app::xyzAttributes(A), app::xyzAttributes(B), face);
     switch (meet.kind) {
         case LinePlaneMeet::Point: return py::cast(meet.point);
         case LinePlaneMeet::InPlane: return A;
@@ -504,14 +459,15 @@ py::tuple getPositionAndDirection(py::handle edges) {
     for (py::handle edge : edges) {
         py::object vertexes = edge.attr("Vertexes");
         if (py::len(vertexes) < 2) throw py::value_error("an edge has fewer than two vertices");
-        read.push_back({upperXYZ(vertexes[py::int_(0)]), upperXYZ(vertexes[py::int_(1)])});
+        read.push_back(
+            {app::upperXYZAttributes(vertexes[py::int_(0)]), app::upperXYZAttributes(vertexes[py::int_(1)])});
     }
     const CornerAndSides c = utils::getPositionAndDirection(read);
     return py::make_tuple(c.basePoint, c.vx, c.vy);
 }
 
 double distance(py::handle vertex1, py::handle vertex2) {
-    return utils::distance(upperXYZ(vertex1), upperXYZ(vertex2));
+    return utils::distance(app::upperXYZAttributes(vertex1), app::upperXYZAttributes(vertex2));
 }
 }  // namespace
 }  // namespace kormand::utils::host
@@ -566,7 +522,7 @@ PYBIND11_MODULE(Utils, m) {
           "Signed distance from target's end at joint jt to where the two offset centre lines cross.");
 
     // --- Columns ----------------------------------------------------------------------
-    m.def("CreateColumn", &host::member<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
+    m.def("CreateColumn", &host::elements<kormand::ColumnRow, &kormand::utils::CreateColumn>, py::arg("ifcfile"),
           py::arg("column"), py::arg("stdFlr"),
           "The elements of one column row: one column, or the assembly of a two-material column; "
           "empty when skipped.");
@@ -581,13 +537,13 @@ PYBIND11_MODULE(Utils, m) {
           "(x1, y1, p_plane1, v_plane1, x2, y2, p_plane2, v_plane2).");
 
     // --- Secondary beams ----------------------------------------------------------------
-    m.def("CreateSubBeam", &host::member<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
+    m.def("CreateSubBeam", &host::elements<kormand::SubBeamRow, &kormand::utils::CreateSubBeam>, py::arg("ifcfile"),
           py::arg("beam"), py::arg("stdFlr"),
           "The elements of one secondary-beam row: one beam, or the assembly of a two-material one; "
           "empty when skipped.");
 
     // --- Braces -------------------------------------------------------------------------
-    m.def("CreateBrace", &host::member<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
+    m.def("CreateBrace", &host::elements<kormand::BraceRow, &kormand::utils::CreateBrace>, py::arg("ifcfile"),
           py::arg("brace"), py::arg("stdFlr"),
           "The elements of one brace row: one member, or the assembly of a two-material brace; "
           "empty when skipped.");

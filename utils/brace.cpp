@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
+#include "utils/readers.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {

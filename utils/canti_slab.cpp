@@ -8,6 +8,8 @@
 #include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
+#include "siblings/siblings.hpp"
+#include "utils/arc.hpp"
 #include "utils/slab_thick.hpp"
 
 namespace kormand::utils {
@@ -17,8 +19,6 @@ namespace {
 namespace py = pybind11;
 constexpr double pi = std::numbers::pi;
 const Vector up(0.0, 0.0, 1.0);
-
-std::string nameOf(const CantiSlabRow& cs) { return Member{MemberKind::CantiSlab, cs.ID}.name(); }
 
 Vector unit(Vector v) {
     const double l = v.Length();
@@ -54,20 +54,21 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
     if (slabThickCode(cs.Thick) == SlabThickCode::Nominal) {
         if (const SlabRow* slab = slabs.first(cs.GridID.str())) {
             finite(*slab, &SlabRow::Thick);
-            t.tk = slabThick(slab->Thick, flrTk);
+            t.tk = slabThick(slab->Thick, Num::real(flrTk));
         } else {
-            t.printed = nameOf(cs) + ", 板厚为0但无邻接板";
+            t.printed = memberOf(cs).name() + ", 板厚为0但无邻接板";
             t.tk = Num::real(flrTk);
         }
     } else {
-        t.tk = slabThick(cs.Thick, flrTk);
+        t.tk = slabThick(cs.Thick, Num::real(flrTk));
     }
     return t;
 }
 
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema&) {
-    const std::string name = nameOf(cs);
+    siblings::requireEnds(cs);
+    const std::string name = memberOf(cs).name();
     // A field the geometry needs; none or a value that is not finite ends the
     // conversion with an error naming the member and the field.
     auto number = [&](Num CantiSlabRow::*field) { return finite(cs, field); };
@@ -160,9 +161,7 @@ MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, doub
         const Vector radial = unit(r1);
         e.position = p1 + radial * (width / 2 * dr) + Vector(0.0, 0.0, tk / 2);
         // The tangent at end 1 along the shorter arc toward end 2.
-        Vector direction = app::DraftVecUtils::rotate(radial, pi / 2);
-        if (direction.getAngle(r2) > pi / 2) direction.multiply(-1);
-        e.direction = direction;
+        e.direction = alongShorterArc(app::DraftVecUtils::rotate(radial, pi / 2), r2);
         e.refDirection = centre - end1;  // toward the centre; local Y then stands perpendicular to the floor
         ArcBody body;
         body.section = rectangle(cs.Width.str(), thickness.tk.str());

@@ -54,7 +54,8 @@ CantiThickness getCantiSlabThick(const CantiSlabRow& cs, double flrTk, const Sla
 // Skipped, after a line naming it, when Side is 0, when the edge has no length
 // (or an arc end lies on its centre), when the width is 0 or below, or (after
 // the thickness search and its line) when the thickness is 0 or below.
-// A field the geometry needs that is not a finite number is an error naming
+// A grid line or joint that is missing is the error of siblings::requireEnds;
+// a field the geometry needs that is not a finite number is an error naming
 // the row. Plain computation: safe on any thread without the interpreter lock.
 MemberPlan CreateCantiSlab(const CantiSlabRow& cs, const StdFlrRow& stdFlr, double flrTk, const SlabsByGridLine& slabs,
                          const Schema& schema);

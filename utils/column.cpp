@@ -29,14 +29,6 @@ struct ColumnNumbers {
           flrHeight(s.storeyHeight()) {}
 };
 
-// The column's length as the host computes it from the row's numbers: an
-// integer when all three are integers.
-Num lengthOf(const Num& flrHeight, const Num& hdiffB, const Num& hdiff) {
-    const double v = flrHeight.v - hdiffB.v + hdiff.v;
-    if (flrHeight.isInt() && hdiffB.isInt() && hdiff.isInt()) return Num::integer(static_cast<std::int64_t>(v));
-    return Num::real(v);
-}
-
 }  // namespace
 
 MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const Schema& schema) {
@@ -60,7 +52,8 @@ MemberPlan CreateColumn(const ColumnRow& column, const StdFlrRow& stdFlr, const 
     // The eccentricity, given in the turned axes.
     const Vector solidPosition = vx * n.eccx + vy * n.eccy;
     const Vector foot(n.x1, n.y1, n.hdiffB);
-    const Num length = lengthOf(stdFlr.Height, column.HDiffB, column.HDiff);
+    // As the host computes it from the row's numbers: an integer when all three are integers.
+    const Num length = add(sub(stdFlr.Height, column.HDiffB), column.HDiff);
 
     // A column that would end at or below its foot has no solid.
     if (!(length.v > 0.0)) return MemberPlan::skip(name + ", 柱长度" + length.str() + "不大于0");

@@ -2,7 +2,7 @@
 
 #include "core/names.hpp"
 #include "core/pytext.hpp"
-#include "readers/joints.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

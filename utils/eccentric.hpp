@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "app/vector.hpp"
-#include "readers/rows.hpp"
 #include "core/errors.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

@@ -83,17 +83,14 @@ py::object curveProfile(const IfcFile& f, const CurveProfile& c) {
 
 // Every number of an element must be finite: IFC takes no inf or nan, and a
 // value that overflowed on the way (a coordinate of 1e308 doubled) is named
-// with the element here instead of failing deep inside the IFC library. The
-// names are literals: a sound element builds no text.
-void requireFinite(const std::string& name, std::string_view what, double v) {
-    if (!std::isfinite(v)) notFinite(name, "its " + std::string(what));
-}
-
+// with the element here instead of failing deep inside the IFC library. A
+// number is named without a value (core/finite.hpp); a point or direction
+// with its three coordinates. The names are literals: a sound element builds
+// no text.
 std::string coordinates(const Vector& v) {
     return "(" + py_float_repr(v.x) + ", " + py_float_repr(v.y) + ", " + py_float_repr(v.z) + ")";
 }
 
-// A point: named with its three coordinates.
 void requireFinite(const std::string& name, std::string_view what, const Vector& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
         notFinite(name, "its " + std::string(what), coordinates(v));
@@ -109,7 +106,7 @@ void requireDirection(const std::string& name, std::string_view what, const Vect
 }
 
 // A solid of its own (united with or cut from a body): its frame, its
-// extrusion and its depth.
+// extrusion and its depth (its name as the error gives it: "its ... depth").
 void requireFinite(const std::string& n, const SweptSolid& s, const std::array<std::string_view, 5>& what) {
     if (s.frame) {
         requireFinite(n, what[0], s.frame->position);
@@ -117,7 +114,7 @@ void requireFinite(const std::string& n, const SweptSolid& s, const std::array<s
         requireDirection(n, what[2], s.frame->refDirection);
     }
     requireDirection(n, what[3], s.extrusion);
-    requireFinite(n, what[4], s.depth);
+    finite(s.depth, n, what[4]);
 }
 
 void requireFinite(const ElementPlan& e) {
@@ -126,7 +123,7 @@ void requireFinite(const ElementPlan& e) {
     requireDirection(n, "direction", e.direction);
     requireDirection(n, "reference direction", e.refDirection);
     if (const auto* body = std::get_if<StraightBody>(&e.body)) {
-        requireFinite(n, "length", body->L);
+        finite(body->L, n, "its length");
         if (body->solid) {
             requireFinite(n, "solid position", body->solid->position);
             requireDirection(n, "solid direction", body->solid->direction);
@@ -135,11 +132,11 @@ void requireFinite(const ElementPlan& e) {
         if (body->unite)
             requireFinite(n, *body->unite,
                           {"united solid position", "united solid direction", "united solid reference direction",
-                           "united solid extrusion", "united solid depth"});
+                           "united solid extrusion", "its united solid depth"});
         if (body->cut)
             requireFinite(n, *body->cut,
                           {"cut solid position", "cut solid direction", "cut solid reference direction",
-                           "cut solid extrusion", "cut solid depth"});
+                           "cut solid extrusion", "its cut solid depth"});
         for (const ClipPlane& c : body->clipPlanes) {
             requireFinite(n, "clip plane point", c.point);
             requireDirection(n, "clip plane normal", c.normal);
@@ -149,7 +146,7 @@ void requireFinite(const ElementPlan& e) {
         const auto& arc = std::get<ArcBody>(e.body);
         requireFinite(n, "axis of revolution", arc.axisLocation);
         requireDirection(n, "axis direction", arc.axisDirection);
-        requireFinite(n, "angle", arc.angle);
+        finite(arc.angle, n, "its angle");
     }
 }
 
@@ -233,10 +230,14 @@ void relateOpening(const IfcFile& f, Product& host, const ProductPtr& opening) {
     host.openings.push_back(opening);
 }
 
+void printLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) py::print(line);
+}
+
 ProductList emit(const IfcFile& f, const MemberPlan& plan) {
     for (const ElementPlan& e : plan.elements) requireFinite(e);  // before anything of the member is made
     IfcSection section;
-    for (const std::string& line : plan.printed) py::print(line);
+    printLines(plan.printed);
     ProductList made;
     made.reserve(plan.elements.size());
     for (const ElementPlan& e : plan.elements) made.push_back(emitElement(f, e));

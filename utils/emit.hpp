@@ -5,6 +5,9 @@
 
 #include <pybind11/pybind11.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ifc.hpp"
 #include "core/product.hpp"
 #include "utils/plan.hpp"
@@ -12,6 +15,10 @@
 namespace kormand::utils {
 
 namespace py = pybind11;
+
+// Prints lines of a builder, one a line on standard output: the printed lines
+// of every plan, and of the host's calls that hand back no elements.
+void printLines(const std::vector<std::string>& lines);
 
 // Prints the plan's lines, then creates its elements in order (their
 // placements, profiles through the profile cache, solids and bodies), the

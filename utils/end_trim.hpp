@@ -7,7 +7,9 @@
 // entities, no interpreter lock needed.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 
 #include "app/vector.hpp"
 #include "core/names.hpp"
@@ -40,5 +42,42 @@ struct EndTrim {
 // under 1e-9) is a ValueError naming both members, of kind `kind`, by their ids.
 EndTrim trimEnd(const MemberLine& member, int end, const MemberLine& partner, const Num& joint, double width,
                 double partnerWidth, MemberKind kind, const Num& id, const Num& partnerId);
+
+// What trimming an end reads of the member a link joins it to.
+struct JoinedMember {
+    double width;
+    MemberLine line;
+    Num id;
+};
+
+// One end of a member after its links: where it lies, whether a link moved
+// it, and, when the last link at it moved it at a skew joint, that link's
+// EndTrim::turn and inset.
+struct TrimmedEnd {
+    Vector end;
+    bool moved = false;
+    std::optional<double> turn;
+    double inset = 0.0;
+};
+
+// Both ends of `member` (of kind `kind`, id `id`, width `width`) trimmed by
+// trimEnd for each of its joint links in order, every link computed from the
+// lines as read; a later link for an end replaces an earlier one. `joined`
+// gives the member a link joins it to (its width read first), or none for a
+// link that trims nothing.
+template <class Link, class Joined>
+std::array<TrimmedEnd, 2> trimEnds(const MemberLine& member, double width, std::span<const Link> links,
+                                   Joined&& joined, MemberKind kind, const Num& id) {
+    std::array<TrimmedEnd, 2> ends{TrimmedEnd{member.p1, false, std::nullopt, 0.0},
+                                   TrimmedEnd{member.p2, false, std::nullopt, 0.0}};
+    for (const Link& link : links) {
+        const std::optional<JoinedMember> other = joined(link);
+        if (!other) continue;
+        const EndTrim r =
+            trimEnd(member, link.end, other->line, link.joint, width, other->width, kind, id, other->id);
+        ends[link.end == 1 ? 0 : 1] = TrimmedEnd{r.end, true, r.turn, r.inset};
+    }
+    return ends;
+}
 
 }  // namespace kormand::utils

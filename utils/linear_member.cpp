@@ -1,10 +1,12 @@
 #include "utils/linear_member.hpp"
 
+#include "core/names.hpp"
+
 namespace kormand::utils {
 
 MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::string& name) {
-    plan.elements.front().name = name + "_1";
-    second.name = name + "_2";
+    plan.elements.front().name = outerPart(name);
+    second.name = innerPart(name);
     second.description.reset();
     std::get<StraightBody>(second.body).section2.reset();
     plan.elements.push_back(std::move(second));

@@ -10,9 +10,9 @@
 namespace kormand::utils {
 
 // A composite member: the plan's one element (the part of the first profile)
-// becomes part `name` + "_1", `second` (the part of the second profile, never
-// tapered) part `name` + "_2", and the member is the one assembly `name` that
-// aggregates both.
+// becomes part outerPart(name), `second` (the part of the second profile,
+// never tapered) part innerPart(name) (core/names.hpp), and the member is the
+// one assembly `name` that aggregates both.
 MemberPlan compositeMember(MemberPlan plan, ElementPlan second, const std::string& name);
 
 // A member of one element; for a composite section, the assembly `name` of

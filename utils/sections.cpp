@@ -7,6 +7,7 @@
 
 #include "core/pytext.hpp"
 #include "sect/kinds.hpp"
+#include "sect/sect.hpp"
 
 namespace kormand::utils {
 
@@ -25,9 +26,8 @@ std::string joined(const Paras& paras) {
 Paras splitParas(const std::string& shapeValue) { return py_split(shapeValue, ','); }
 
 double paraValue(const Paras& paras, std::size_t i, const Member& member) {
-    if (const std::optional<double> v = finiteItem(paras, i)) return *v;
-    const std::string text = joined(paras);
-    notFiniteItem(member, sect::shapeValueField(member), &text, paras, i);
+    return itemValue(paras, i, member, sect::shapeValueField(member),
+                     [&] { return std::optional<std::string>(joined(paras)); });
 }
 
 bool IsTaper(double kind) {
@@ -41,7 +41,7 @@ double getHeightOfSect(double kind, const Paras& paras) {
     if (item != 0) return paraValue(paras, item);
     // Regular polygon: twice the apothem of its circumscribed circle's diameter.
     const double r = paraValue(paras, 1), n = paraValue(paras, 2);
-    if (n == 0.0) throw py::value_error("regular polygon section '" + joined(paras) + "' has 0 sides (item 2)");
+    sect::requirePolygonEdges(n);
     return r * std::cos(std::numbers::pi / n);
 }
 

@@ -71,8 +71,7 @@ MemberSection memberSection(const Member& member, double kind, const std::string
 // its item 1, the first item every section reads.
 template <class Row>
 const std::string& sectionText(const Row& row) {
-    if (!row.ShapeVal) listItem(row, &Row::ShapeVal, {}, 1);
-    return *row.ShapeVal;
+    return requireText(row, &Row::ShapeVal, 1);
 }
 
 // The line that skips a member whose section has a width or depth of zero or

@@ -22,19 +22,15 @@ constexpr double kDistTolerance = 1e-06;  // a corner closer than this to the pl
 constexpr double kWarpLimit = 10.0;       // a corner farther than this from the plane makes the slab warped
 constexpr double kCollinear = 0.01;       // edges within this angle (radians) run in one line
 
-std::string slabName(const SlabRow& slab) { return Member{MemberKind::Slab, slab.ID}.name(); }
-
 [[noreturn]] void fail(const SlabRow& slab, const std::string& what) {
-    throw py::value_error(slabName(slab) + ": " + what);
+    throw py::value_error(memberOf(slab).name() + ": " + what);
 }
 
 // A coordinate list (Xs, Ys or Zs): numbers each followed by a comma. The
 // trailing comma is dropped (only a comma: "…,6000,100" keeps its 100), the
 // rest split at every comma, every item read as a finite number.
 std::vector<double> coordinateList(const SlabRow& slab, Text SlabRow::*list) {
-    const Text& text = slab.*list;
-    if (!text) finiteItem(slab, list, {}, 0);  // NULL: not even item 0
-    std::string body = *text;
+    std::string body = requireText(slab, list, 0);  // NULL: not even item 0
     if (!body.empty() && body.back() == ',') body.pop_back();
     const std::vector<std::string> items = py_split(body, ',');
     std::vector<double> values;
@@ -80,7 +76,7 @@ std::string gridLineText(const grid::GridCord& c) {
     return out + "]";
 }
 
-std::string gridLineError(const grid::GridCord& c) { return "ID " + gridLineText(c) + "网格线未定义或有错误"; }
+std::string gridLineError(const grid::GridCord& c) { return gridLineLine(gridLineText(c)); }
 
 // A value of a joint of the slab's grid lines (its X, Y or HDiff), the joint
 // named by its plan point.
@@ -130,7 +126,7 @@ struct Slab {
     }
 
     void notBuilt(const std::vector<Vector>& points) {
-        plan.printed.push_back("楼板" + row.ID.str() + "未生成");
+        plan.printed.push_back(slabLineName(memberOf(row)) + "未生成");
         plan.printed.push_back(vertexList(points));
     }
 };
@@ -139,8 +135,7 @@ struct Slab {
 // in the plane's frame (origin the first corner, x along the first edge), swept
 // by the thickness up to the corners.
 ElementPlan polygonPanel(Slab& s, Vector v, const std::vector<Vector>& points, int no, bool withUnion) {
-    std::string name = s.name;
-    if (no) name += "_" + std::to_string(no);
+    std::string name = no ? slabTriangleName(s.row.ID, no) : s.name;
     OutlineProfile outline;
     for (const auto& [x, y] : sect::polygonCoordinates(v, points)) outline.points.push_back({x, y});
     v.normalize();
@@ -213,7 +208,7 @@ std::optional<std::vector<Vector>> corners(Slab& s, const std::vector<grid::Grid
         oneEntryPerCorner(s.row, n, vy.size(), vz.size(), true);
         return fromLists(zList);
     }
-    s.plan.printed.push_back("楼板" + s.row.ID.str() + "轮廓线顶点坐标与网格坐标冲突！");
+    s.plan.printed.push_back(slabLineName(memberOf(s.row)) + "轮廓线顶点坐标与网格坐标冲突！");
     return std::nullopt;
 }
 
@@ -328,7 +323,7 @@ void arcSlab(Slab& s, const std::vector<grid::GridCord>& cords) {
 
 }  // namespace
 
-Num getSlabThick(const SlabRow& slab, double flr_tk) {
+Num getSlabThick(const SlabRow& slab, const Num& flr_tk) {
     finite(slab, &SlabRow::Thick);
     return slabThick(slab.Thick, flr_tk);
 }
@@ -336,8 +331,8 @@ Num getSlabThick(const SlabRow& slab, double flr_tk) {
 OrientedTriangle adjustPoints(const std::vector<Vector>& points) {
     const Vector &p0 = points[0], &p1 = points[1], &p2 = points[2];
     const Vector v = (p1 - p0).cross(p2 - p0);
-    if (v.dot(Vector(0.0, 0.0, 1.0)) > 0) return {v, points, false};
-    return {-v, {p2, p1, p0}, true};
+    if (v.dot(Vector(0.0, 0.0, 1.0)) > 0) return {v, points, false, {0, 1, 2}};
+    return {-v, {p2, p1, p0}, true, {2, 1, 0}};
 }
 
 MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
@@ -347,11 +342,11 @@ MemberPlan planSlab(const SlabRow& slab, const StdFlrRow& stdFlr, double flr_tk,
     const auto empty = [](const Text& t) { return !t || t->empty(); };
     if (empty(slab.Xs) && empty(slab.Ys) && empty(slab.Zs)) return {};
     const double flrHeight = stdFlr.storeyHeight();
-    const Num tk = getSlabThick(slab, flr_tk);
+    const Num tk = getSlabThick(slab, Num::real(flr_tk));
     // A plate needs a positive depth; 0 stored is the nominal thickness, so
     // only a negative thickness, or a floor default of 0 or below, ends here.
-    if (!(tk.v > 0.0)) return MemberPlan::skip(slabName(slab) + ", 板厚" + tk.str() + "不大于0，未生成");
-    Slab s{slab, flrHeight, tk.v, slabName(slab), coordinateList(slab, &SlabRow::Zs), slabProps, {}};
+    if (!(tk.v > 0.0)) return MemberPlan::skip(memberOf(slab).name() + ", 板厚" + tk.str() + "不大于0，未生成");
+    Slab s{slab, flrHeight, tk.v, memberOf(slab).name(), coordinateList(slab, &SlabRow::Zs), slabProps, {}};
     // The grid-line reader has reported an outline it could not read.
     if (!cords) return {};
     const bool straight = std::all_of(cords->begin(), cords->end(), [](const grid::GridCord& c) { return !c.isArc(); });

@@ -4,21 +4,22 @@
 // edge is a horizontal plate whose outline is the chain of its grid lines.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "readers/grid.hpp"
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
 // The slab's thickness: its Thick with the thickness codes applied (9999 the
 // floor's default `flr_tk`, 0 the nominal 10; see slab_thick.hpp). A Thick that
 // is not a finite number is an error naming the slab.
-Num getSlabThick(const SlabRow& slab, double flr_tk);
+Num getSlabThick(const SlabRow& slab, const Num& flr_tk);
 
 // A triangle turned to run counter-clockwise about its upward normal: the
 // normal (p1 - p0) x (p2 - p0) when that points up, else its negation with the
@@ -27,6 +28,7 @@ struct OrientedTriangle {
     Vector normal;
     std::vector<Vector> points;
     bool reversed = false;
+    std::array<std::size_t, 3> order{0, 1, 2};  // the given corner each of `points` is
 };
 // `points` holds at least three corners; only the first three are read.
 OrientedTriangle adjustPoints(const std::vector<Vector>& points);

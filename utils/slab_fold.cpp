@@ -21,10 +21,6 @@ using Point2 = std::array<double, 2>;
 constexpr std::string_view kCounts = "FoldedSlab_nPt";
 constexpr std::string_view kData = "FoldedSlab_PosWid";
 
-// The slab's id as the printed lines write it: none for the host's own call,
-// which gives no slab (its errors name a "folded slab").
-std::string printedId(const Member& slab) { return slab.kind == MemberKind::Slab ? slab.id.str() : std::string(); }
-
 // One edge record of the fold outline that matched two distinct vertices.
 struct FoldEdge {
     std::size_t a, b;  // indices into the merged vertex list
@@ -44,27 +40,28 @@ const std::string* propertyValue(std::span<const SlabPropRow* const> props, std:
 class Items {
 public:
     Items(const Member& slab, std::string_view property, const std::string& text)
-        : slab_(slab), property_(property), text_(text), items_(py_split(text, ',')) {}
+        : slab_(slab), name_(property), property_("its property " + std::string(property)), text_(text),
+          items_(py_split(text, ',')) {}
 
     std::size_t size() const { return items_.size(); }
 
     // Item i as a finite number; the error names the slab and the property's Value.
     double number(std::size_t i) const {
-        if (const std::optional<double> v = finiteItem(items_, i)) return *v;
-        const std::string property = "its property " + std::string(property_);
-        notFiniteItem(slab_, FieldName{"Value", property}, &text_, items_, i);
+        return itemValue(items_, i, slab_, FieldName{"Value", property_},
+                         [&] { return std::optional<std::string>(text_); });
     }
 
     // Fails unless at least n items are there.
     void require(double n, std::string_view what) const {
         if (static_cast<double>(items_.size()) < n)
-            throw py::value_error(slab_.name() + ": " + std::string(property_) + " has " +
+            throw py::value_error(slab_.name() + ": " + std::string(name_) + " has " +
                                   std::to_string(items_.size()) + " item(s), too few for " + std::string(what));
     }
 
 private:
     const Member& slab_;
-    std::string_view property_;
+    std::string_view name_;  // the property's Name
+    std::string property_;   // the property as errors name it: "its property <Name>"
     const std::string& text_;
     std::vector<std::string> items_;
 };
@@ -170,7 +167,7 @@ void offsetEdges(const std::vector<FoldEdge>& edges, std::vector<Point2>& verts,
         auto slide = [&](const Point2& end) {
             const Point2* far = getPoint(end, edge, edges, verts);
             if (!far) {
-                printed.push_back("楼板" + printedId(slab) + "折板边线在顶点" + pointText(end) + "处不闭合");
+                printed.push_back(slabLineName(slab) + "折板边线在顶点" + pointText(end) + "处不闭合");
                 return Vector(0.0, 0.0, 0.0);
             }
             Vector u(end[0] - (*far)[0], end[1] - (*far)[1], 0.0);
@@ -229,7 +226,7 @@ FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* 
     const std::string* nums = propertyValue(props, kCounts);
     const std::string* data = propertyValue(props, kData);
     if (!nums || !data) {
-        out.printed.push_back("楼板" + printedId(slab) + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
+        out.printed.push_back(slabLineName(slab) + "缺少折板属性" + std::string(nums ? kData : kCounts) + "，不生成折板");
         return out;
     }
 
@@ -257,7 +254,7 @@ FoldSolids createBooleanSolids(const Member& slab, std::span<const SlabPropRow* 
     const double z_diff = items.number(at), tk_fd = items.number(at + 1);
 
     if (verts.size() < 3) {
-        out.printed.push_back("楼板" + printedId(slab) + "折板顶点少于3个，不生成折板");
+        out.printed.push_back(slabLineName(slab) + "折板顶点少于3个，不生成折板");
         return out;
     }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Sizes (along x, along y) of a rectangular opening: ShapeVal items 1 and 2.
 std::array<double, 2> rectangleSize(const SlabHoleRow& row) {
-    const std::vector<std::string> items = row.ShapeVal ? py_split(*row.ShapeVal, ',') : std::vector<std::string>();
+    const std::vector<std::string> items = listItems(row, &SlabHoleRow::ShapeVal);
     return {finiteItem(row, &SlabHoleRow::ShapeVal, items, 1), finiteItem(row, &SlabHoleRow::ShapeVal, items, 2)};
 }
 
@@ -81,7 +81,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
     for (const SlabHoleRow* row : holes) {
         if (row->Kind.isNull() || row->Kind.v != 1.0) {
             // Only rectangles have a defined outline.
-            plan.printed.push_back("楼板洞口" + row->ID.str() + "的类型" + row->Kind.str() + "不是矩形，未生成");
+            plan.printed.push_back(slabOpeningLineName(row->ID) + "的类型" + row->Kind.str() + "不是矩形，未生成");
             continue;
         }
         auto number = [&](Num SlabHoleRow::*field) { return finite(*row, field); };
@@ -91,7 +91,7 @@ MemberPlan CreateHolesInSlab(const PanelExtent& panel, std::span<const SlabHoleR
         const auto [w, h] = rectangleSize(*row);
         if (!(w > 0.0) || !(h > 0.0)) {
             // A rectangle without area has no profile.
-            plan.printed.push_back("楼板洞口" + row->ID.str() + "尺寸" + py_float_repr(w) + "*" +
+            plan.printed.push_back(slabOpeningLineName(row->ID) + "尺寸" + py_float_repr(w) + "*" +
                                    py_float_repr(h) + "不大于0，未生成");
             continue;
         }

@@ -19,9 +19,9 @@ SlabThickCode slabThickCode(const Num& stored) {
     return SlabThickCode::AsStored;
 }
 
-Num slabThick(const Num& stored, double flrTk) {
+Num slabThick(const Num& stored, const Num& flrTk) {
     switch (slabThickCode(stored)) {
-        case SlabThickCode::FloorDefault: return Num::real(flrTk);
+        case SlabThickCode::FloorDefault: return flrTk;
         case SlabThickCode::Nominal: return Num::integer(kNominalThick);
         case SlabThickCode::AsStored: break;
     }

@@ -13,9 +13,10 @@ enum class SlabThickCode { AsStored, FloorDefault, Nominal };
 SlabThickCode slabThickCode(const Num& stored);
 
 // A stored slab thickness with its codes applied: the floor default `flrTk`
-// (a real), the nominal 10 (an integer), or the value as stored, integer or
-// real. None (or a text) stays as it is: the caller decides what that means.
-Num slabThick(const Num& stored, double flrTk);
+// (as the caller has it: the conversion's is a real), the nominal 10 (an
+// integer), or the value as stored, integer or real. None (or a text) stays as
+// it is: the caller decides what that means.
+Num slabThick(const Num& stored, const Num& flrTk);
 
 // A slab of this thickness (codes applied) is the nominal 10 mm virtual
 // element, not a slab: stored as 0 or as 10.

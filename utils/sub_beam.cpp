@@ -1,8 +1,8 @@
 #include "utils/sub_beam.hpp"
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/linear_member.hpp"
+#include "utils/readers.hpp"
 #include "utils/sections.hpp"
 
 namespace kormand::utils {

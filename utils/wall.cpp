@@ -10,7 +10,8 @@
 #include "core/names.hpp"
 #include "core/finite.hpp"
 #include "core/pytext.hpp"
-#include "readers/joints.hpp"
+#include "utils/arc.hpp"
+#include "utils/readers.hpp"
 #include "utils/wall_by_beam.hpp"
 #include "utils/wall_by_wall.hpp"
 
@@ -29,14 +30,6 @@ const Num& checked(const WallRow& w, Num WallRow::*field) {
     return w.*field;
 }
 
-// Sums and differences as the host computes them: integers stay integers.
-Num add(const Num& a, const Num& b) {
-    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v + b.v)) : Num::real(a.v + b.v);
-}
-Num sub(const Num& a, const Num& b) {
-    return a.isInt() && b.isInt() ? Num::integer(std::llround(a.v - b.v)) : Num::real(a.v - b.v);
-}
-
 // "1,{},{}" filled with two sizes: the profile of a rectangle section, shared
 // through the profile cache by every wall of the same text.
 SectionProfile rectangle(const std::string& x, const std::string& y) { return {1.0, "1," + x + "," + y, 0}; }
@@ -51,8 +44,7 @@ MemberPlan arcWall(const WallRow& w, const std::string& name, double base, doubl
     const Vector u = r1 / R;  // outward at end 1
     // The tangent at end 1, turned to point along the arc towards end 2: the
     // sweep follows the shorter arc, counter-clockwise or clockwise.
-    Vector direction(-u.y, u.x, 0.0);
-    if (direction.getAngle(r2) > pi / 2) direction.multiply(-1);
+    const Vector direction = alongShorterArc(Vector(-u.y, u.x, 0.0), r2);
 
     ElementPlan e;
     e.structureType = "Wall";
@@ -114,6 +106,7 @@ MemberPlan straightWall(const WallRow& w, const std::string& name, double base, 
 
 MemberPlan CreateWall(const WallRow& w, const StdFlrRow& stdFlr, std::span<const vandrel::WallLink> connectWalls,
                       std::span<const vandrel::WallBeamsLink> connectBeams, const Schema&) {
+    vandrel::requireEnds(w);
     const std::string name = memberOf(w).name();
 
     // A wall whose section or arc centre is a dangling reference cannot stand.

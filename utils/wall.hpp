@@ -12,17 +12,17 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
 #include "core/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
 // The plan of one wall: [the IfcWall], or nothing after a printed line naming
 // it when the wall cannot stand: its thickness is missing (a dangling section)
 // or not positive, an arc wall's centre is missing or lies on an end, its
-// height comes out zero or below, or its two ends share a plan point. Another
+// height comes out zero or below, or its two ends share a plan point. A grid
+// line or joint that is missing is the error of vandrel::requireEnds; another
 // field that is missing or not a finite number is an error naming the wall.
 // `connectWalls` and `connectBeams` are Vandrel's joint links of the wall.
 // Runs on any thread; a wall needs nothing of the schema.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/beam_trim.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 

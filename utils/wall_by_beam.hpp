@@ -5,8 +5,7 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
+#include "utils/readers.hpp"
 #include "utils/wall_by_wall.hpp"
 
 namespace kormand::utils {
@@ -24,7 +23,7 @@ double getOffset(const WallRow& wall, const Vector& n, std::span<const BeamRow* 
 
 // The ends of `wall` (after the wall-to-wall step: `ends`; as read: `origin`)
 // extended to the beams joined at them (the links of Vandrel's
-// getConnectBeams, or vandrel::linkAt's; each at its own end). An end that
+// getConnectBeams, or vandrel::linksAt's; each at its own end). An end that
 // already lies as far from its joint as the beam face, to within 1 mm, stays;
 // otherwise it is placed on the face, measured from its joint as read.
 WallEnds adjustWallByBeam(const WallRow& wall, const WallEnds& ends, const WallEnds& origin,

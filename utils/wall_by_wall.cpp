@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "core/names.hpp"
-#include "readers/joints.hpp"
 #include "utils/end_trim.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -44,32 +44,24 @@ ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds&
 
 WallTrim adjustWallByWall(const WallRow& wall, std::span<const vandrel::WallLink> links) {
     const MemberLine line = memberLine(wall);
-    const Vector P1 = line.p1, P2 = line.p2;
+    const Vector P1 = line.p1;
     const double w0 = finite(wall, &WallRow::B);
 
-    WallTrim t;
-    t.ends = {P1, P2};
-    double inset1 = 0.0, inset2 = 0.0;
-    for (const vandrel::WallLink& link : links) {
+    const auto joined = [](const vandrel::WallLink& link) -> std::optional<JoinedMember> {
         const WallRow& other = *link.partner;
         // A joined wall without a thickness is not built: nothing to run into.
-        if (other.B.isNull()) continue;
+        if (other.B.isNull()) return std::nullopt;
         const double w = finite(other, &WallRow::B);
-        const EndTrim r =
-            trimEnd(line, link.end, memberLine(other), link.joint, w0, w, MemberKind::Wall, wall.WallID, other.WallID);
-        const std::optional<WallCut> cut =
-            r.turn ? std::optional<WallCut>(WallCut{0.0, cutNormal(link.end == 1, *r.turn)}) : std::nullopt;
-        if (link.end == 1) {
-            t.ends.p1 = r.end, t.ends.moved1 = true, t.cut1 = cut, inset1 = r.inset;
-        } else {
-            t.ends.p2 = r.end, t.ends.moved2 = true, t.cut2 = cut, inset2 = r.inset;
-        }
-    }
+        return JoinedMember{w, memberLine(other), other.WallID};
+    };
+    const auto [e1, e2] = trimEnds(line, w0, links, joined, MemberKind::Wall, wall.WallID);
 
+    WallTrim t;
+    t.ends = {e1.end, e2.end, e1.moved, e2.moved};
     // Each cut crosses the axis on the other wall's far face, inside the lengthened end.
     const Vector d = unitAxis(wall);
-    if (t.cut1) t.cut1->at = (t.ends.p1 - P1).dot(d) + inset1;
-    if (t.cut2) t.cut2->at = (t.ends.p2 - P1).dot(d) - inset2;
+    if (e1.turn) t.cut1 = WallCut{(t.ends.p1 - P1).dot(d) + e1.inset, cutNormal(true, *e1.turn)};
+    if (e2.turn) t.cut2 = WallCut{(t.ends.p2 - P1).dot(d) - e2.inset, cutNormal(false, *e2.turn)};
     return t;
 }
 

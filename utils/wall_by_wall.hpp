@@ -9,9 +9,8 @@
 #include <span>
 
 #include "app/vector.hpp"
-#include "readers/rows.hpp"
-#include "readers/vandrel.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -24,8 +23,8 @@ struct WallEnds {
     bool moved1 = false, moved2 = false;
 };
 
-// The ends as the row holds them. A coordinate that is not a number is a
-// TypeError naming the wall.
+// The ends as the row holds them. A coordinate that is not a finite number is
+// the error naming the wall, the field and the value (core/finite.hpp).
 WallEnds rowEnds(const WallRow& wall);
 
 // The cut of one skew end: a vertical plane on the joined wall's far face.
@@ -50,7 +49,7 @@ ClipPlane wallClipPlane(const WallRow& wall, const WallCut& cut, const WallEnds&
 
 // The wall's ends lengthened (or, at an eccentric joint, shortened) into the
 // walls joined at them (the links of Vandrel's getConnectWalls, or
-// vandrel::linkAt's), each end trimmed by trimEnd, and the cuts of its skew
+// vandrel::linksAt's), each end trimmed by trimEnd, and the cuts of its skew
 // ends. Every link is computed from the ends as read; a later link for an end
 // replaces an earlier one. A joint within 0.001 rad of square gets no cut. A
 // joined wall in line with the wall is a ValueError naming both walls.

@@ -7,7 +7,8 @@
 
 #include "core/names.hpp"
 #include "core/finite.hpp"
-#include "readers/joints.hpp"
+#include "utils/arc.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -60,14 +61,19 @@ std::optional<Hole> readHole(const WallHoleRow& row, const WallRow& wall, const 
     return Hole{row.Ecc.v, row.HDiff.v, row.B.v, row.H.v, "1," + row.B.str() + "," + row.H.str()};
 }
 
-// Distance along the wall from end 1 to the opening's end-1 edge, for a wall
-// of length L between its joints.
-double nearEdge(const Hole& hole, double L) {
-    if (hole.code == 1.0) return 0.0;
-    if (hole.code == 0.0) return (L - hole.w) / 2.0;
-    if (hole.code == -1.0) return L - hole.w;
-    if (hole.code > 0.0) return hole.code;
-    return L - hole.w + hole.code;
+// Where an opening's end-1 edge lies along its wall, by its position code: at
+// end 1 (code 1), in the middle (0), its far edge at end 2 (-1), `code` past
+// end 1 (above 0), or its far edge `-code` short of end 2 (below 0). From
+// `start`, the wall's end 1, along `whole`, the wall from end 1 to end 2, in
+// steps of `unit`, a length of 1 along it: a straight wall's points and
+// vectors, or an arc wall's lengths along the arc.
+template <class T>
+T nearEdge(const Hole& hole, const T& start, const T& whole, const T& unit) {
+    if (hole.code == 1.0) return start;
+    if (hole.code == 0.0) return start + whole / 2.0 - unit * (hole.w / 2.0);
+    if (hole.code == -1.0) return start + whole - unit * hole.w;
+    if (hole.code > 0.0) return start + unit * hole.code;
+    return start + whole - unit * (hole.w - hole.code);
 }
 
 ElementPlan openingElement(const Hole& hole, const Vector& pos, const Vector& across, const Vector& along,
@@ -84,19 +90,8 @@ struct StraightWall {
     double ecc, b;
 
     ElementPlan opening(const Hole& hole) const {
-        const Vector p0(p1.x, p1.y, hole.hDiff);
         // The bottom point of the opening's end-1 edge, on the line between the joints.
-        Vector edge;
-        if (hole.code == 1.0)
-            edge = p0;
-        else if (hole.code == 0.0)
-            edge = p0 + V / 2.0 - n * (hole.w / 2.0);
-        else if (hole.code == -1.0)
-            edge = p0 + V - n * hole.w;
-        else if (hole.code > 0.0)
-            edge = p0 + n * hole.code;
-        else
-            edge = p0 + V - n * (hole.w - hole.code);
+        const Vector edge = nearEdge(hole, Vector(p1.x, p1.y, hole.hDiff), V, n);
         // The middle of the box's face 20 mm outside the wall's right face.
         const Vector pos = edge + n * (hole.w / 2.0) + Vector(0.0, 0.0, hole.h / 2.0) + m * (ecc - b / 2.0 - clearance);
         return openingElement(hole, pos, m, n, b + 2.0 * clearance);
@@ -115,7 +110,7 @@ struct ArcWall {
     ElementPlan opening(const Hole& hole) const {
         // The radius through the middle of the opening, and the tangent there in
         // the wall's direction.
-        const double middle = (nearEdge(hole, length()) + hole.w / 2.0) / R;
+        const double middle = (nearEdge(hole, 0.0, length(), 1.0) + hole.w / 2.0) / R;
         const Vector radial = rotate(u1, sense * middle);
         const Vector tangent = rotate(radial, sense * std::numbers::pi / 2.0);
         // A flat box of width w touches the inner face at its middle but leaves
@@ -135,6 +130,7 @@ struct ArcWall {
 MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* const> holes) {
     MemberPlan plan;
     if (holes.empty()) return plan;
+    vandrel::requireEnds(wall);
     const std::string name = memberOf(wall).name();
     auto number = [&](Num WallRow::*field) { return finite(wall, field); };
     const double x1 = number(&WallRow::X1), y1 = number(&WallRow::Y1);
@@ -150,9 +146,8 @@ MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* c
         const double R = r1.Length();
         if (R == 0.0 || r2.Length() == 0.0) return MemberPlan::skip(name + ", 弧墙端点与圆心重合，洞口未生成");
         const Vector u1 = r1 / R;
-        // The wall runs counter-clockwise unless its end 2 lies behind the
-        // counter-clockwise tangent at end 1 (the sweep of the wall itself).
-        const double sense = Vector(-u1.y, u1.x, 0.0).getAngle(r2) > std::numbers::pi / 2.0 ? -1.0 : 1.0;
+        // The wall runs along the shorter arc, as the wall itself is swept.
+        const double sense = shorterArcTurnsLeft(Vector(-u1.y, u1.x, 0.0), r2) ? 1.0 : -1.0;
         arc = ArcWall{centre, u1, R, r1.getAngle(r2), sense, ecc, b};
     } else {
         if (p1 == p2) return MemberPlan::skip(name + ", 墙两端重合，洞口未生成");

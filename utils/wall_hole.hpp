@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "readers/rows.hpp"
 #include "utils/plan.hpp"
+#include "utils/readers.hpp"
 
 namespace kormand::utils {
 
@@ -34,9 +34,10 @@ namespace kormand::utils {
 // positive, or whose position code or bottom height is missing is skipped with
 // a printed line naming the wall; the others are built. A wall whose two
 // joints share a plan point (or an arc wall whose end 1 lies on its centre)
-// gets no opening, with a printed line (the wall itself is skipped then). A wall
-// field the geometry needs that is missing or not a finite number is an error
-// naming the wall.
+// gets no opening, with a printed line (the wall itself is skipped then). A
+// grid line or joint that is missing is the error of vandrel::requireEnds; a
+// wall field the geometry needs that is missing or not a finite number is an
+// error naming the wall.
 //
 // Pure computation: no interpreter lock needed.
 MemberPlan CreateHolesInWall(const WallRow& wall, std::span<const WallHoleRow* const> holes);
