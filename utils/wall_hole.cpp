@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/names.hpp"
 #include "core/finite.hpp"
@@ -73,7 +74,11 @@ T nearEdge(const Hole& hole, const T& start, const T& whole, const T& unit) {
     if (hole.code == 0.0) return start + whole / 2.0 - unit * (hole.w / 2.0);
     if (hole.code == -1.0) return start + whole - unit * hole.w;
     if (hole.code > 0.0) return start + unit * hole.code;
-    return start + whole - unit * (hole.w - hole.code);
+    // An arc wall has always added the code to its length less the width, a
+    // straight wall taken the inset from its end 2: the two orders round apart
+    // in the last bit, and each wall keeps its own.
+    if constexpr (std::is_arithmetic_v<T>) return start + (whole - hole.w + hole.code);
+    else return start + whole - unit * (hole.w - hole.code);
 }
 
 ElementPlan openingElement(const Hole& hole, const Vector& pos, const Vector& across, const Vector& along,
