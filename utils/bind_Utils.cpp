@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "core/names.hpp"
@@ -173,15 +172,16 @@ double reviseEcc(py::handle target, py::handle reference, py::handle jt, const s
 
 // Joint links as the host passes them: a list of (joint id, partner) pairs, or
 // None; `read` makes a partner of a pair's second item (a row, or a list of
-// rows) and `what` names that item. The links point into `partners`.
+// rows) and `what` names that item; `place` places each at the member's ends
+// (the readers' linksAt). The links point into `partners`.
 template <class Partner, class Link>
 struct HostLinks {
     std::vector<Partner> partners;
     std::vector<Link> links;
 };
 
-template <class Link, class Row, class Read>
-auto hostLinks(const Row& member, py::handle pairs, const char* what, Read&& read) {
+template <class Link, class Row, class Read, class Place>
+auto hostLinks(const Row& member, py::handle pairs, const char* what, Read&& read, Place&& place) {
     HostLinks<decltype(read(py::handle())), Link> out;
     std::vector<Num> joints;
     if (!pairs.is_none()) {
@@ -194,29 +194,28 @@ auto hostLinks(const Row& member, py::handle pairs, const char* what, Read&& rea
         }
     }
     for (std::size_t i = 0; i < joints.size(); ++i) {
-        const auto& partner = out.partners[i];
-        std::vector<Link> at;
-        if constexpr (std::is_same_v<Link, vandrel::WallBeamsLink>)
-            at = vandrel::linksAt(member, joints[i], pointers(partner));
-        else if constexpr (std::is_same_v<Link, vandrel::WallLink>)
-            at = vandrel::linksAt(member, joints[i], partner);
-        else
-            at = beam::linksAt(member, joints[i], partner);
+        const std::vector<Link> at = place(member, joints[i], out.partners[i]);
         out.links.insert(out.links.end(), at.begin(), at.end());
     }
     return out;
 }
 
 auto beamLinks(const BeamRow& beam, py::handle pairs) {
-    return hostLinks<beam::BeamLink>(beam, pairs, "partner beam row", [](py::handle h) { return record<BeamRow>(h); });
+    return hostLinks<beam::BeamLink>(
+        beam, pairs, "partner beam row", [](py::handle h) { return record<BeamRow>(h); },
+        [](const BeamRow& b, const Num& joint, const BeamRow& partner) { return beam::linksAt(b, joint, partner); });
 }
 auto wallLinks(const WallRow& wall, py::handle pairs) {
-    return hostLinks<vandrel::WallLink>(wall, pairs, "the other wall's row",
-                                        [](py::handle h) { return record<WallRow>(h); });
+    return hostLinks<vandrel::WallLink>(
+        wall, pairs, "the other wall's row", [](py::handle h) { return record<WallRow>(h); },
+        [](const WallRow& w, const Num& joint, const WallRow& partner) { return vandrel::linksAt(w, joint, partner); });
 }
 auto wallBeamLinks(const WallRow& wall, py::handle pairs) {
-    return hostLinks<vandrel::WallBeamsLink>(wall, pairs, "the list of beam rows",
-                                             [](py::handle h) { return records<BeamRow>(h); });
+    return hostLinks<vandrel::WallBeamsLink>(
+        wall, pairs, "the list of beam rows", [](py::handle h) { return records<BeamRow>(h); },
+        [](const WallRow& w, const Num& joint, const std::vector<BeamRow>& beams) {
+            return vandrel::linksAt(w, joint, pointers(beams));
+        });
 }
 
 // A plan coordinate of a result: the row's own value when the end was not moved.
